@@ -1,0 +1,106 @@
+// The catalogue tree: the build, buildMenu, the start selection and the tree's events.
+#include "shell/Unit1.h"
+
+#include "shell/busy_cursor.h"
+#include "shell/controls.h"
+
+#include <QTreeWidgetItem>
+
+namespace {
+
+bool named(pugi::xml_node node, const char *name)
+{
+    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
+}
+
+QTreeWidgetItem *addChild(QTreeWidgetItem *parent, const QString &caption)
+{
+    auto *item = new QTreeWidgetItem(QStringList(caption));
+    parent->addChild(item);
+    return item;
+}
+
+// Change events are not raised while the tree is emptied or filled.
+class BuildingScope {
+public:
+    explicit BuildingScope(bool &flag) : flag(flag), before(flag) { flag = true; }
+    ~BuildingScope() { flag = before; }
+    BuildingScope(const BuildingScope &) = delete;
+    BuildingScope &operator=(const BuildingScope &) = delete;
+
+private:
+    bool &flag;
+    bool before;
+};
+
+} // namespace
+
+void TForm1::buildTree()
+{
+    BuildingScope building(treeBuilding);
+    const pugi::xml_node root = xmldoc.root();
+    for (pugi::xml_node group = root.first_child(); group; group = group.next_sibling()) {
+        if (!named(group, "cdgroup"))
+            continue;
+        auto *top = new QTreeWidgetItem(QStringList(xmldoc.caption(group)));
+        mainmenu->addTopLevelItem(top);
+        for (pugi::xml_node child = group.first_child(); child; child = child.next_sibling()) {
+            if (named(child, "cditem")) {
+                items.add(child, addChild(top, xmldoc.caption(child)));
+            } else if (named(child, "cdgroup")) {
+                QTreeWidgetItem *sub = addChild(top, xmldoc.caption(child));
+                for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling()) {
+                    if (named(item, "cditem"))
+                        items.add(item, addChild(sub, xmldoc.caption(item)));
+                }
+                sub->setExpanded(true);
+            }
+        }
+        top->setExpanded(true);
+    }
+}
+
+void TForm1::startSelection()
+{
+    // A tree of fewer than two nodes selects what it has.
+    if (QTreeWidgetItem *first = mainmenu->nodeAt(0)) {
+        mainmenu->setCurrentItem(first);
+        first->setExpanded(true);
+    }
+    if (QTreeWidgetItem *second = mainmenu->nodeAt(1))
+        mainmenu->setCurrentItem(second);
+    mainmenuClick(this);
+}
+
+void TForm1::buildMenu()
+{
+    guard([this] {
+        BusyCursor busy;
+        {
+            BuildingScope building(treeBuilding);
+            mainmenu->clear();
+        }
+        items.clear();
+        buildTree();
+        startSelection();
+        log(QStringLiteral("OK"));
+    });
+}
+
+void TForm1::mainmenuChange()
+{
+    if (treeBuilding)
+        return;
+    mainmenuClick(mainmenu);
+}
+
+void TForm1::treeCollapsed(QTreeWidgetItem *item)
+{
+    // Collapsing a group that holds the selected node selects the group, as trees do.
+    for (QTreeWidgetItem *node = mainmenu->currentItem(); node; node = node->parent()) {
+        if (node->parent() == item) {
+            mainmenu->setCurrentItem(item);
+            return;
+        }
+    }
+}

@@ -1,0 +1,174 @@
+// The panel refresh mainmenuClick: it chooses the empty view, the entry view or the archive
+// view for the selected tree node and rebuilds the right-hand side of the window from nothing.
+#include "shell/Unit1.h"
+
+#include "rules.h"
+#include "shell/controls.h"
+#include "shell/dialogs.h"
+#include "shell/errors.h"
+#include "shell/paths.h"
+#include "shell/text.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QTreeWidgetItem>
+
+namespace {
+
+constexpr quint32 thumbnailFrame = 0xBD7B62;
+
+QString childText(pugi::xml_node entry, const char *name)
+{
+    return Catalogue::text(entry.child(name));
+}
+
+} // namespace
+
+void TForm1::mainmenuClick(QObject *)
+{
+    guard([this] { refreshPanel(); });
+}
+
+void TForm1::refreshPanel()
+{
+    Label4->setCaption(QStringLiteral("Rodzaj"));
+    Label4->setFontStyle(false, false);
+    discardSimilarLabels();
+
+    QTreeWidgetItem *node = mainmenu->currentItem();
+    if (!node || !node->parent()) {
+        showEmptyView();
+        return;
+    }
+    if (node->parent()->text(0) == archiveResultsHeading) {
+        showArchiveView(node);
+        return;
+    }
+    const int slot = items.slotOfNode(node);
+    if (slot < 0) {
+        for (QWidget *control : detailControls())
+            control->hide();
+        background->show();
+        return;
+    }
+    showEntryView(slot);
+}
+
+void TForm1::showEmptyView()
+{
+    background->show();
+    for (QWidget *control : detailControls())
+        control->hide();
+}
+
+void TForm1::showArchiveView(QTreeWidgetItem *)
+{
+    // Archive records get their own view with the archive search; until then they show
+    // nothing but the background.
+    showEmptyView();
+}
+
+void TForm1::showEntryView(int slot)
+{
+    const pugi::xml_node entry = items.element(slot);
+    panelFaults.clear();
+
+    selectedEntry = slot;
+    opis->setPlainText(childText(entry, "desc"));
+    opis->show();
+    background->hide();
+
+    drawThumbnail(entry);
+
+    const QString www = childText(entry, "www");
+    FTP->setCaption(details::shortened(www, details::wwwLimit));
+    FTP->setHint(www);
+    FTP->show();
+
+    tytul->setCaption(details::shortened(childText(entry, "name"), details::titleLimit));
+    tytul->show();
+
+    licencja->setCaption(details::shortened(childText(entry, "license"), details::licenseLimit));
+    licencja->show();
+
+    rodzaj->setCaption(details::categoryHead(childText(entry, "category")));
+    rodzaj->show();
+
+    jezyk->setCaption(details::shortened(childText(entry, "lang"), details::langLimit));
+    jezyk->show();
+    flaga->setVisible(details::showsPolishFlag(jezyk->caption()));
+
+    require->setCaption(details::shortened(childText(entry, "require"), details::requireLimit));
+    require->show();
+
+    size->setCaption(childText(entry, "size"));
+    size->show();
+
+    QString portal;
+    if (const pugi::xml_node bitk = entry.child("bitkwww"))
+        portal = Catalogue::text(bitk);
+    else if (const pugi::xml_node bitrama = entry.child("bitramawww"))
+        portal = Catalogue::text(bitrama);
+    Label3->setHint(portal);
+    Label3->setVisible(!portal.isEmpty());
+
+    lInstaluj->setHint(childText(entry, "install"));
+    lUruchom->setHint(childText(entry, "run"));
+    lFolder->setHint(childText(entry, "folder"));
+    lInstaluj->setFontColor(lInstaluj->hint().isEmpty() ? 0xA2A2E8 : 0xFFFFFF);
+    lUruchom->setFontColor(lUruchom->hint().isEmpty() ? 0x808080 : 0xFFFFFF);
+    lFolder->setFontColor(0xFFFFFF);
+
+    showRatings(entry);
+
+    const QTreeWidgetItem *first = mainmenu->topLevelItem(0);
+    if (!first || first->text(0) != resultsHeading)
+        showSimilarPrograms(entry);
+
+    for (QWidget *control : std::initializer_list<QWidget *>{folder, lFolder, instaluj, lInstaluj, uruchom, lUruchom,
+                                                            Label4, Label5, Label6, Label7, Label8, Label11, Label12})
+        control->show();
+
+    // A fault of one part of the entry leaves that part empty; it is reported once, after the
+    // panel shows everything else, and not again while the same entry is refreshed.
+    const QString faults = panelFaults.join(u'\n');
+    panelFaults.clear();
+    const QString key = faults.isEmpty() ? QString() : QString::number(slot) + u'\n' + faults;
+    if (!faults.isEmpty() && key != lastReportedFault)
+        reportPanelFault(faults);
+    lastReportedFault = key;
+}
+
+void TForm1::drawThumbnail(pugi::xml_node entry)
+{
+    const QString small = Catalogue::text(entry.child("img").child("small"));
+    QString shownName = QStringLiteral("cdmenu\\small") + small;
+    QString path = paths::join(base, QStringLiteral("\\cdmenu\\small") + small);
+    if (small.isEmpty() || !paths::fileExists(path)) {
+        shownName = QStringLiteral("cdmenu\\small\\default.jpg");
+        path = paths::dataFile(base, QStringLiteral("small\\default.jpg"));
+    }
+
+    QImage surface(zrzut->size(), QImage::Format_RGB32);
+    surface.fill(colorBGR(thumbnailFrame));
+    QPainter painter(&surface);
+    painter.fillRect(QRect(QPoint(0, 0), bgr->size()), Qt::white); // the white backing of bgr
+
+    if (paths::fileExists(path)) {
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            panelFaults << QStringLiteral("Nie można odczytać obrazka %1: %2").arg(shownName, reader.errorString());
+        } else {
+            painter.drawImage(details::thumbnailOffset(image.width(), image.height()), image);
+        }
+    }
+    painter.end();
+    zrzut->setPicture(surface);
+    zrzut->show();
+}
+
+void TForm1::reportPanelFault(const QString &faults)
+{
+    dialogs.error(text::errorBoxText(faults));
+}

@@ -1,0 +1,94 @@
+// Star ratings: the strip of star pictures, the editors' rating and the reader's stars.
+#include "shell/Unit1.h"
+
+#include "shell/controls.h"
+#include "star_rules.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+void TForm1::buildStarStrip()
+{
+    QSvgRenderer star(QStringLiteral(":/assets/stars.svg"));
+    gwiazdki.clear();
+    for (int n = 0; n < ratings::stripPictures; ++n) {
+        QImage picture(ratings::stripWidth, ratings::stripHeight, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < 5; ++i) {
+            const QRectF box(i * 14.6, 0.5, 14.0, 14.0);
+            star.render(&painter, QStringLiteral("empty"), box);
+            if (n >= 2 * (i + 1)) {
+                star.render(&painter, QStringLiteral("full"), box);
+            } else if (n == 2 * i + 1) {
+                painter.save();
+                painter.setClipRect(QRectF(box.left(), 0, box.width() / 2, ratings::stripHeight));
+                star.render(&painter, QStringLiteral("full"), box);
+                painter.restore();
+            }
+        }
+        painter.end();
+        gwiazdki.push_back(picture);
+    }
+}
+
+QImage TForm1::starPicture(int halfStars) const
+{
+    if (halfStars < 0 || halfStars >= static_cast<int>(gwiazdki.size()))
+        return {};
+    return gwiazdki[static_cast<size_t>(halfStars)];
+}
+
+void TForm1::putStars(Picture *control, int picture)
+{
+    control->setPicture(starPicture(picture));
+}
+
+void TForm1::showRatings(pugi::xml_node entry)
+{
+    bool editorsShown = false;
+    if (const pugi::xml_node rating = entry.child("ocenared")) {
+        const QString value = Catalogue::text(rating);
+        bool whole = false;
+        const int halfStars = value.trimmed().toInt(&whole);
+        if (whole) {
+            putStars(gwRedakcja, halfStars);
+        } else {
+            gwRedakcja->clearPicture();
+            panelFaults << QStringLiteral("Ocena redakcji programu \u201E%1\u201D nie jest liczbą całkowitą: \u201E%2\u201D")
+                               .arg(Catalogue::text(entry.child("name")), value);
+        }
+        gwRedakcja->show();
+        Label9->show();
+        editorsShown = true;
+    } else {
+        gwRedakcja->hide();
+        Label9->hide();
+    }
+
+    if (editorsShown) {
+        putStars(gwTwoja, 0);
+        gwTwoja->show();
+        Label9->show();
+        Label11->show();
+    } else {
+        gwTwoja->hide();
+        Label9->hide();
+        Label11->hide();
+    }
+}
+
+void TForm1::gwTwojaMouseMove(int x, int)
+{
+    log(QStringLiteral("Wybierz liczbę gwiazdek i kliknij aby przesłać ocenę do redakcji"));
+    const int stars = ratings::starsFromX(x);
+    gwTwoja->tag = stars;
+    putStars(gwTwoja, stars * 2);
+}
+
+void TForm1::gwTwojaMouseLeave()
+{
+    putStars(gwTwoja, 0);
+    log(QStringLiteral("OK"));
+}

@@ -1,0 +1,244 @@
+// Window creation, the start-up sequence, the status line, hiding and showing the details
+// and the window's key handling.
+#include "Unit1.h"
+
+#include "actions/launcher.h"
+#include "busy_cursor.h"
+#include "controls.h"
+#include "dialogs.h"
+#include "errors.h"
+#include "paths.h"
+#include "text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+static void loadBuiltInPictures()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
+TForm1::TForm1(const QString &executablePath, Launcher &launcherRef, Dialogs &dialogsRef, QWidget *parent)
+    : QWidget(parent), launcher(launcherRef), dialogs(dialogsRef), executable(executablePath)
+{
+    loadBuiltInPictures();
+    createControls();
+    bindEvents();
+    buildStarStrip();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    base = paths::baseFolderFromExecutable(executable);
+    consentGiven = false;
+    archiveLoaded = false;
+    QDir::setCurrent(base.isEmpty() ? QStringLiteral("/") : base);
+    // Qt scales the whole window to the screen's resolution by itself; the design stays in
+    // device-independent pixels. Painting is double-buffered by Qt as well.
+    quickResultsShown = false;
+    lastSearchText.clear();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+bool TForm1::event(QEvent *e)
+{
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    else if (e->type() == QEvent::Show && !activated)
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    return handled;
+}
+
+void TForm1::FormActivate()
+{
+    if (activated)
+        return;
+    activated = true;
+    guard([this] { startUp(); });
+    reportDeferred();
+}
+
+void TForm1::startUp()
+{
+    log(QStringLiteral("Wczytywanie danych"));
+    loadHeaderLine();
+    xmldoc.load(paths::dataFile(base, QStringLiteral("list.xml")), QStringLiteral("cdmenu\\list.xml"));
+    log(QStringLiteral("Lista programów wczytana"));
+
+    BusyCursor busy;
+    items.clear();
+    // A picture that cannot be read is reported once start-up is over; the menu still opens.
+    try {
+        loadBackground();
+    } catch (const MenuError &e) {
+        deferredErrors << e.message();
+    }
+    try {
+        setUpBanner();
+    } catch (const MenuError &e) {
+        deferredErrors << e.message();
+    }
+    background->hide();
+    buildTree();
+    startSelection();
+    log(QStringLiteral("OK"));
+}
+
+void TForm1::reportDeferred()
+{
+    const QStringList errors = deferredErrors;
+    deferredErrors.clear();
+    for (const QString &message : errors)
+        dialogs.error(text::errorBoxText(message));
+}
+
+void TForm1::loadHeaderLine()
+{
+    QFile file(paths::dataFile(base, QStringLiteral("tytul.txt")));
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        throw MenuError(QStringLiteral("Nie można odczytać pliku cdmenu\\tytul.txt: %1").arg(file.errorString()));
+    Label1->setCaption(text::firstLine(file.readAll()));
+}
+
+void TForm1::loadBackground()
+{
+    const QString path = paths::dataFile(base, QStringLiteral("bgr.jpg"));
+    if (!paths::fileExists(path))
+        return;
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        throw MenuError(QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: %1").arg(reader.errorString()));
+    QImage surface(background->size(), QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    QPainter painter(&surface);
+    painter.drawImage(QPoint(0, 0), picture);
+    painter.end();
+    background->setPicture(surface);
+}
+
+void TForm1::setUpBanner()
+{
+    const QString path = paths::dataFile(base, QStringLiteral("baner.gif"));
+    if (!paths::fileExists(path))
+        return;
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        throw MenuError(QStringLiteral("Nie można odczytać obrazka cdmenu\\baner.gif: %1").arg(reader.errorString()));
+    reklama->setPicture(picture);
+}
+
+void TForm1::guard(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const MenuError &e) {
+        dialogs.error(text::errorBoxText(e.message()));
+    } catch (const std::exception &e) {
+        dialogs.error(text::errorBoxText(QString::fromLocal8Bit(e.what())));
+    }
+}
+
+void TForm1::log(const QString &message)
+{
+    StatusBar->showMessage(message);
+}
+
+QString TForm1::statusText() const
+{
+    return StatusBar->currentMessage();
+}
+
+std::vector<QWidget *> TForm1::detailControls() const
+{
+    return {opis,     zrzut,     FTP,     tytul,      licencja,   rodzaj,  jezyk,  size,   require,
+            flaga,    instaluj,  folder,  uruchom,    lInstaluj,  lFolder, lUruchom, gwRedakcja, gwTwoja,
+            Label3,   Label4,    Label5,  Label6,     Label7,     Label8,  Label9, Label11, Label12};
+}
+
+void TForm1::hideDetails()
+{
+    discardSimilarLabels();
+    Image1->hide();
+    for (QWidget *control : detailControls())
+        control->hide();
+    mainmenu->hide();
+}
+
+void TForm1::showDetails()
+{
+    Image1->show();
+    for (QWidget *control : detailControls())
+        control->show();
+    mainmenu->show();
+}
+
+void TForm1::FormKeyPress(QChar key)
+{
+    if (key.unicode() != 27)
+        return;
+    if (!zoom->isVisible())
+        close();
+    else
+        zoomClick();
+}
+
+void TForm1::mainmenuKeyPress(QChar key)
+{
+    guard([&] { FormKeyPress(key); });
+}
+
+void TForm1::opisKeyPress(QChar key)
+{
+    guard([&] { FormKeyPress(key); });
+}
+
+void TForm1::opisClick()
+{
+    QTextCursor cursor = opis->textCursor();
+    cursor.clearSelection();
+    opis->setTextCursor(cursor);
+}
+
+void TForm1::opisKeyDown()
+{
+    opisClick();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Keys reach the window's own handling only when no control of it has the focus; the
+    // tree and the description box pass theirs on themselves, the search field keeps its own.
+    QWidget *focused = focusWidget();
+    if (!focused || focused == this || !focused->isVisible()) {
+        const QChar key = typedCharacter(event);
+        if (!key.isNull())
+            guard([&] { FormKeyPress(key); });
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::zoomClick()
+{
+    // The enlarged screenshot arrives with its own feature; until then there is nothing to close.
+}

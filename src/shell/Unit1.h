@@ -1,0 +1,195 @@
+// TForm1, the menu's one window. It owns every control and all state; its methods carry
+// the window's handler names and are defined in the folder of their subsystem:
+//   src/shell      creation, start-up, status line, hide/show of the details, keys
+//   src/catalogue  the catalogue tree (build, buildMenu, start selection, tree events)
+//   src/details    the panel refresh mainmenuClick and its views, similar programs
+//   src/ratings    the star pictures and the reader's stars
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "catalogue/item_table.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QProgressBar;
+class QStatusBar;
+class QTimer;
+class QTreeWidgetItem;
+class CatalogueTree;
+class DescriptionBox;
+class Dialogs;
+class Label;
+class Launcher;
+class Picture;
+class SearchEdit;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // `executablePath` gives the base folder; the launcher and the dialogs are the window's
+    // ways to the outside world.
+    TForm1(const QString &executablePath, Launcher &launcher, Dialogs &dialogs, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // --- Window and start-up
+    void FormCreate();
+    void FormActivate();
+    void FormKeyPress(QChar key);
+    void mainmenuKeyPress(QChar key);
+    void opisKeyPress(QChar key);
+    void opisClick();
+    void opisKeyDown();
+    void log(const QString &text);
+    void hideDetails();
+    void showDetails();
+    QString statusText() const;
+    const QString &baseFolder() const { return base; }
+
+    // --- Catalogue and tree
+    const Catalogue &catalogue() const { return xmldoc; }
+    const ItemTable &itemTable() const { return items; }
+    void buildMenu();
+    void mainmenuChange();
+
+    // --- Detail panel
+    void mainmenuClick(QObject *sender = nullptr);
+    int selectedEntryIndex() const { return selectedEntry; }
+    void linkClick(Label *label);
+    void linkMouseEnter(Label *label);
+    void linkMouseLeave(Label *label);
+    std::vector<Label *> similarLabels() const;
+
+    // --- Ratings
+    void gwTwojaMouseMove(int x, int y);
+    void gwTwojaMouseLeave();
+    QImage starPicture(int halfStars) const;
+
+    // --- Steps that later features fill
+    void zoomClick();
+
+    // Runs a handler; an error it raises is shown in the error box, never left to Qt, and
+    // never leaves the busy cursor behind.
+    void guard(const std::function<void()> &handler);
+
+    // The detail controls, in the order in which they are hidden and shown together.
+    std::vector<QWidget *> detailControls() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createControls();
+    void bindEvents();
+    void startUp();
+    void loadHeaderLine();
+    void loadBackground();
+    void setUpBanner();
+    void reportDeferred();
+
+    // tree.cpp
+    void buildTree();
+    void startSelection();
+    void treeCollapsed(QTreeWidgetItem *item);
+
+    // panel.cpp
+    void refreshPanel();
+    void showEmptyView();
+    void showEntryView(int slot);
+    void showArchiveView(QTreeWidgetItem *node);
+    void drawThumbnail(pugi::xml_node entry);
+    void discardSimilarLabels();
+    void reportPanelFault(const QString &faults);
+    // similar.cpp
+    void showSimilarPrograms(pugi::xml_node entry);
+    void makeSimilarLabel(pugi::xml_node candidate);
+    // stars.cpp
+    void buildStarStrip();
+    void putStars(Picture *control, int picture);
+    void showRatings(pugi::xml_node entry);
+
+public:
+    // Controls, by their given names (each is also its objectName).
+    Picture *toplogo = nullptr;
+    Picture *background = nullptr;
+    Picture *zrzut = nullptr;
+    Label *Label1 = nullptr;
+    Label *tytul = nullptr;
+    Label *FTP = nullptr;
+    Label *Label3 = nullptr;
+    Label *Label4 = nullptr;
+    Label *rodzaj = nullptr;
+    Label *Label5 = nullptr;
+    Label *licencja = nullptr;
+    Label *Label7 = nullptr;
+    Picture *flaga = nullptr;
+    Label *jezyk = nullptr;
+    Label *Label8 = nullptr;
+    Label *size = nullptr;
+    Label *Label6 = nullptr;
+    Label *require = nullptr;
+    Label *Label12 = nullptr;
+    Label *Label9 = nullptr;
+    Picture *gwRedakcja = nullptr;
+    Label *Label11 = nullptr;
+    Picture *gwTwoja = nullptr;
+    Picture *instaluj = nullptr;
+    Label *lInstaluj = nullptr;
+    Picture *uruchom = nullptr;
+    Label *lUruchom = nullptr;
+    Picture *folder = nullptr;
+    Label *lFolder = nullptr;
+    Picture *zoom = nullptr;
+    Picture *bgr = nullptr;
+    Picture *Image1 = nullptr;
+    Picture *SearchImg = nullptr;
+    Label *Label13 = nullptr;
+    Label *Label14 = nullptr;
+    Label *Label15 = nullptr;
+    Picture *spiner = nullptr;
+    Label *spinertext = nullptr;
+    Picture *reklama = nullptr;
+    Picture *Image2 = nullptr;
+    Label *lClicktest = nullptr;
+    Picture *Image3 = nullptr;
+    CatalogueTree *mainmenu = nullptr;
+    DescriptionBox *opis = nullptr;
+    QStatusBar *StatusBar = nullptr;
+    SearchEdit *eSearch = nullptr;
+    QCheckBox *cbArchiwum = nullptr;
+    QWidget *wb = nullptr;
+    QProgressBar *pbar = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+
+    // Flags and small state that other features keep in the window.
+    bool consentGiven = false;
+    bool archiveLoaded = false;
+    bool quickResultsShown = false;
+    QString lastSearchText;
+
+private:
+    Launcher &launcher;
+    Dialogs &dialogs;
+    QString executable;
+    QString base;
+    Catalogue xmldoc;
+    ItemTable items;
+    int selectedEntry = 0;
+    std::array<Label *, 21> similar{};
+    std::vector<QImage> gwiazdki; // the star strip: pictures of 0 to 10 half stars
+    bool activated = false;
+    bool treeBuilding = false;
+    QStringList deferredErrors;
+    QStringList panelFaults;    // faults met while the entry view is filled
+    QString lastReportedFault;  // so that one fault of one entry is reported once
+};
+
+inline const QString resultsHeading = QStringLiteral("Wyniki wyszukiwania");
+inline const QString archiveResultsHeading = QStringLiteral("Wyniki przeszukiwania archiwum");

@@ -1,0 +1,456 @@
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSvgRenderer>
+
+QColor colorBGR(quint32 bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+quint32 toBGR(const QColor &color)
+{
+    return static_cast<quint32>(color.red()) | (static_cast<quint32>(color.green()) << 8) |
+           (static_cast<quint32>(color.blue()) << 16);
+}
+
+QFont verdana(int pixels, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont calibri(int pixels, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QChar typedCharacter(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return QChar(27);
+    const QString typed = event->text();
+    return typed.isEmpty() ? QChar() : typed.at(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Label
+
+Label::Label(QWidget *parent, const QString &name, const QString &caption) : QLabel(parent)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText); // catalogue texts are shown as written, never as markup
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    if (autoSize) {
+        if (wordWrap())
+            resize(width(), heightForWidth(width()));
+        else
+            adjustSize();
+    }
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize = on;
+    if (on)
+        setCaption(text());
+}
+
+void Label::setFontColor(quint32 bgr)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colorBGR(bgr));
+    setPalette(p);
+}
+
+quint32 Label::fontColor() const
+{
+    return toBGR(palette().color(QPalette::WindowText));
+}
+
+void Label::setFontStyle(bool bold, bool underline)
+{
+    QFont f = font();
+    f.setBold(bold);
+    f.setUnderline(underline);
+    setFont(f);
+}
+
+void Label::setHint(const QString &hint)
+{
+    hintText = hint;
+    applyTooltip();
+}
+
+void Label::setTooltipShown(bool on)
+{
+    tooltipShown = on;
+    applyTooltip();
+}
+
+void Label::applyTooltip()
+{
+    QString shown = hintText;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setToolTip(tooltipShown ? shown : QString());
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+void Label::enterEvent(QEnterEvent *event)
+{
+    QLabel::enterEvent(event);
+    emit entered();
+}
+
+void Label::leaveEvent(QEvent *event)
+{
+    QLabel::leaveEvent(event);
+    emit left();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture
+
+Picture::Picture(QWidget *parent, const QString &name) : QWidget(parent)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Picture::setSvg(const QString &resource)
+{
+    if (!svg)
+        svg = new QSvgRenderer(this);
+    svg->load(resource);
+    image = QImage();
+    update();
+}
+
+void Picture::setPicture(const QPixmap &picture)
+{
+    setPicture(picture.toImage());
+}
+
+void Picture::setPicture(const QImage &picture)
+{
+    if (svg) {
+        delete svg;
+        svg = nullptr;
+    }
+    image = picture;
+    update();
+}
+
+void Picture::clearPicture()
+{
+    setPicture(QImage());
+}
+
+void Picture::setHint(const QString &hint)
+{
+    hintText = hint;
+    setToolTip(tooltipShown ? hintText : QString());
+}
+
+void Picture::setTooltipShown(bool on)
+{
+    tooltipShown = on;
+    setToolTip(tooltipShown ? hintText : QString());
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (svg && svg->isValid())
+        svg->render(&painter, QRectF(rect()));
+    else if (!image.isNull())
+        painter.drawImage(QPoint(0, 0), image);
+}
+
+void Picture::mousePressEvent(QMouseEvent *event)
+{
+    pressed = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed = false;
+    QWidget::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+void Picture::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    const QPoint at = event->position().toPoint();
+    emit mouseMoved(at.x(), at.y());
+}
+
+void Picture::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    emit entered();
+}
+
+void Picture::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    emit left();
+}
+
+// ---------------------------------------------------------------------------------------------
+// CatalogueTree
+
+CatalogueTree::CatalogueTree(QWidget *parent, const QString &name) : QTreeWidget(parent)
+{
+    setObjectName(name);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setFrameShape(QFrame::NoFrame);
+    setIndentation(19);
+    setRootIsDecorated(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformRowHeights(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    // The selected node is grey whether or not the tree has the keyboard focus.
+    QPalette p = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Base, Qt::white);
+        p.setColor(group, QPalette::Highlight, colorBGR(0x808080));
+        p.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    setPalette(p);
+}
+
+QTreeWidgetItem *CatalogueTree::nodeAt(int position) const
+{
+    if (position < 0)
+        return nullptr;
+    QTreeWidgetItemIterator it(const_cast<CatalogueTree *>(this));
+    for (int i = 0; *it; ++it, ++i) {
+        if (i == position)
+            return *it;
+    }
+    return nullptr;
+}
+
+int CatalogueTree::nodeCount() const
+{
+    int n = 0;
+    for (QTreeWidgetItemIterator it(const_cast<CatalogueTree *>(this)); *it; ++it)
+        ++n;
+    return n;
+}
+
+void CatalogueTree::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    const int indent = indentation();
+    int depth = 0;
+    for (QModelIndex a = index.parent(); a.isValid(); a = a.parent())
+        ++depth;
+
+    const int midY = rect.top() + rect.height() / 2;
+    const int columnLeft = rect.left() + depth * indent;
+    const int midX = columnLeft + indent / 2;
+    const bool hasNext = index.sibling(index.row() + 1, 0).isValid();
+    const bool firstAtRoot = !index.parent().isValid() && index.row() == 0;
+
+    painter->save();
+    QPen dotted(QColor(0xA0, 0xA0, 0xA0));
+    dotted.setStyle(Qt::DotLine);
+    dotted.setCosmetic(true);
+    painter->setPen(dotted);
+
+    painter->drawLine(midX, firstAtRoot ? midY : rect.top(), midX, hasNext ? rect.bottom() : midY);
+    painter->drawLine(midX, midY, columnLeft + indent - 2, midY);
+
+    int level = depth - 1;
+    for (QModelIndex a = index.parent(); a.isValid(); a = a.parent(), --level) {
+        if (a.sibling(a.row() + 1, 0).isValid()) {
+            const int x = rect.left() + level * indent + indent / 2;
+            painter->drawLine(x, rect.top(), x, rect.bottom());
+        }
+    }
+
+    if (model()->hasChildren(index)) {
+        const QRect box(midX - 4, midY - 4, 8, 8);
+        painter->setPen(QPen(QColor(0x91, 0x91, 0x91)));
+        painter->setBrush(Qt::white);
+        painter->drawRect(box);
+        painter->setPen(QPen(Qt::black));
+        painter->drawLine(box.left() + 2, midY, box.right() - 2, midY);
+        if (!isExpanded(index))
+            painter->drawLine(midX, box.top() + 2, midX, box.bottom() - 2);
+    }
+    painter->restore();
+}
+
+void CatalogueTree::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clickedAnywhere();
+}
+
+void CatalogueTree::keyPressEvent(QKeyEvent *event)
+{
+    QTreeWidget::keyPressEvent(event);
+    const QChar key = typedCharacter(event);
+    if (!key.isNull())
+        emit typed(key);
+}
+
+void CatalogueTree::enterEvent(QEnterEvent *event)
+{
+    QTreeWidget::enterEvent(event);
+    emit entered();
+}
+
+void CatalogueTree::leaveEvent(QEvent *event)
+{
+    QTreeWidget::leaveEvent(event);
+    emit left();
+}
+
+// ---------------------------------------------------------------------------------------------
+// DescriptionBox
+
+DescriptionBox::DescriptionBox(QWidget *parent, const QString &name) : QPlainTextEdit(parent)
+{
+    setObjectName(name);
+    setReadOnly(true);
+    // No selection at all: a press on the text never starts one.
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::ClickFocus);
+    setTabChangesFocus(true);
+    viewport()->setCursor(Qt::ArrowCursor);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    setPalette(p);
+}
+
+void DescriptionBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void DescriptionBox::keyPressEvent(QKeyEvent *event)
+{
+    emit keyDown(event->key());
+    QScrollBar *bar = verticalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Up:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case Qt::Key_PageDown:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Qt::Key_Home:
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        break;
+    default:
+        break;
+    }
+    event->accept();
+    const QChar key = typedCharacter(event);
+    if (!key.isNull())
+        emit typed(key);
+}
+
+void DescriptionBox::enterEvent(QEnterEvent *event)
+{
+    QPlainTextEdit::enterEvent(event);
+    emit entered();
+}
+
+void DescriptionBox::leaveEvent(QEvent *event)
+{
+    QPlainTextEdit::leaveEvent(event);
+    emit left();
+}
+
+// ---------------------------------------------------------------------------------------------
+// SearchEdit
+
+SearchEdit::SearchEdit(QWidget *parent, const QString &name) : QLineEdit(parent)
+{
+    setObjectName(name);
+    setFrame(false);
+}
+
+void SearchEdit::keyPressEvent(QKeyEvent *event)
+{
+    emit keyDown(event->key());
+    if (event->key() == Qt::Key_Escape) {
+        event->accept(); // Esc in the search field does nothing
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void SearchEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    emit keyUp(event->key());
+}
+
+void SearchEdit::enterEvent(QEnterEvent *event)
+{
+    QLineEdit::enterEvent(event);
+    emit entered();
+}
+
+void SearchEdit::leaveEvent(QEvent *event)
+{
+    QLineEdit::leaveEvent(event);
+    emit left();
+}

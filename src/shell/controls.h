@@ -1,0 +1,171 @@
+// The window's building blocks: labels and pictures that remember a hint and a tag,
+// report clicks, pointer entry and exit, and the tree, description box and search field.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+class QSvgRenderer;
+
+// Colours are written as in the window's design: 0xBBGGRR, blue in the high byte.
+QColor colorBGR(quint32 bgr);
+quint32 toBGR(const QColor &color);
+
+// Verdana at a character height in pixels (DejaVu Sans where Verdana is missing).
+QFont verdana(int pixels, bool bold = false);
+// Calibri at a character height in pixels (Carlito where Calibri is missing).
+QFont calibri(int pixels, bool bold = false);
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget *parent, const QString &name, const QString &caption = QString());
+
+    // The caption; a label that sizes itself takes the size of its text.
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+    void setAutoSize(bool on);
+
+    void setFontColor(quint32 bgr);
+    quint32 fontColor() const;
+    void setFontStyle(bool bold, bool underline);
+
+    // The hint is storage: it is shown as a tooltip only where that is switched on.
+    void setHint(const QString &hint);
+    QString hint() const { return hintText; }
+    void setTooltipShown(bool on);
+
+    int tag = 0;
+
+signals:
+    void clicked();
+    void entered();
+    void left();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void applyTooltip();
+    QString hintText;
+    bool autoSize = true;
+    bool tooltipShown = false;
+    bool pressed = false;
+};
+
+// A picture control: its picture is drawn unscaled at the top left corner and cut off at
+// the control's edges. Built-in pictures are SVG drawings rendered at the control's size.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    Picture(QWidget *parent, const QString &name);
+
+    void setSvg(const QString &resource);
+    void setPicture(const QPixmap &picture);
+    void setPicture(const QImage &picture);
+    QImage picture() const { return image; }
+    void clearPicture();
+
+    void setHint(const QString &hint);
+    QString hint() const { return hintText; }
+    void setTooltipShown(bool on);
+
+    int tag = 0;
+
+signals:
+    void clicked();
+    void entered();
+    void left();
+    void mouseMoved(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    QImage image;
+    QSvgRenderer *svg = nullptr;
+    QString hintText;
+    bool tooltipShown = false;
+    bool pressed = false;
+};
+
+// The catalogue tree: connecting lines and expand buttons, the selected node grey whether
+// or not the tree has the focus, a click anywhere reported after the tree has handled it.
+class CatalogueTree : public QTreeWidget {
+    Q_OBJECT
+public:
+    CatalogueTree(QWidget *parent, const QString &name);
+
+    // The node at a position of the tree's order (each node before its children, collapsed
+    // or not), or nullptr.
+    QTreeWidgetItem *nodeAt(int position) const;
+    int nodeCount() const;
+
+signals:
+    void clickedAnywhere();
+    void typed(QChar key);
+    void entered();
+    void left();
+
+protected:
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+};
+
+// The description box: read-only and never keeps a selection; the arrow and page keys
+// scroll it.
+class DescriptionBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    DescriptionBox(QWidget *parent, const QString &name);
+
+signals:
+    void clicked();
+    void typed(QChar key);
+    void keyDown(int key);
+    void entered();
+    void left();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+};
+
+// The search field. Esc typed here does nothing.
+class SearchEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    SearchEdit(QWidget *parent, const QString &name);
+
+signals:
+    void keyDown(int key);
+    void keyUp(int key);
+    void entered();
+    void left();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+};
+
+// Esc as the character code that the window's key handling receives.
+QChar typedCharacter(const QKeyEvent *event);
