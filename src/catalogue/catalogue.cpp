@@ -123,11 +123,14 @@ QString Catalogue::text(pugi::xml_node element)
     const pugi::xml_node first = element.first_child();
     if (!first)
         return {};
+    const auto isText = [](pugi::xml_node child) {
+        return child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata;
+    };
     if (!first.next_sibling())
-        return QString::fromUtf8(first.value());
+        return isText(first) ? QString::fromUtf8(first.value()) : QString();
     QByteArray joined;
     for (pugi::xml_node child = first; child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+        if (isText(child))
             joined += child.value();
     }
     return QString::fromUtf8(joined);

@@ -131,8 +131,17 @@ int lineAt(const QByteArray &bytes, qsizetype offset)
 
 QByteArray toUtf8(const QByteArray &bytes, const QString &fileName)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return bytes.mid(3);
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QByteArray rest = bytes.mid(3);
+        const qsizetype bad = invalidUtf8At(rest);
+        if (bad >= 0) {
+            throw MenuError(QStringLiteral("Plik %1 nie jest zapisany w UTF-8 (wiersz %2), choć zaczyna się znacznikiem "
+                                           "kolejności bajtów UTF-8")
+                                .arg(fileName)
+                                .arg(lineAt(rest, bad)));
+        }
+        return rest;
+    }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -246,6 +247,10 @@ CatalogueTree::CatalogueTree(QWidget *parent, const QString &name) : QTreeWidget
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Captions are shown whole, as the editors wrote them; a long one scrolls sideways.
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // The selected node is grey whether or not the tree has the keyboard focus.
     QPalette p = palette();
