@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString disc = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    // The window makes the disc its current folder, so the output path is fixed first.
+    const QString out = QDir().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
     PrintingDialogs dialogs;
     NoLauncher launcher;
     TForm1 form(disc + QStringLiteral("/bitrama-dvd"), launcher, dialogs);
@@ -61,11 +63,10 @@ int main(int argc, char *argv[])
         }
     }
     QTest::qWait(50);
-    const QString out = QString::fromLocal8Bit(argv[2]);
     if (!form.grab().save(out)) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
-    std::printf("%s\n", qPrintable(QDir(out).absolutePath()));
+    std::printf("%s\n", qPrintable(out));
     return 0;
 }
