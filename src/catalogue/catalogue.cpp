@@ -4,6 +4,7 @@
 #include "xml_encoding.h"
 
 #include <QFile>
+#include <cstring>
 
 namespace {
 
@@ -116,6 +117,11 @@ QString Catalogue::caption(pugi::xml_node owner) const
                             .arg(group ? QStringLiteral("grupa") : QStringLiteral("program")));
     }
     return result;
+}
+
+bool Catalogue::isElement(pugi::xml_node node, const char *name)
+{
+    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
 }
 
 QString Catalogue::text(pugi::xml_node element)

@@ -27,6 +27,9 @@ public:
     // Line of a node in the file (1-based), for error messages; 0 when unknown.
     int lineOf(pugi::xml_node node) const;
 
+    // True for an element of exactly this name (letter case included).
+    static bool isElement(pugi::xml_node node, const char *name);
+
     // Text of an element: the content of its text and CDATA children; "" without children.
     static QString text(pugi::xml_node element);
     // Text of the first child element named `name` of `parent` ("" when there is none).

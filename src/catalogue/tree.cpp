@@ -8,11 +8,6 @@
 
 namespace {
 
-bool named(pugi::xml_node node, const char *name)
-{
-    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
-}
-
 QTreeWidgetItem *addChild(QTreeWidgetItem *parent, const QString &caption)
 {
     auto *item = new QTreeWidgetItem(QStringList(caption));
@@ -40,17 +35,17 @@ void TForm1::buildTree()
     BuildingScope building(treeBuilding);
     const pugi::xml_node root = xmldoc.root();
     for (pugi::xml_node group = root.first_child(); group; group = group.next_sibling()) {
-        if (!named(group, "cdgroup"))
+        if (!Catalogue::isElement(group, "cdgroup"))
             continue;
         auto *top = new QTreeWidgetItem(QStringList(xmldoc.caption(group)));
         mainmenu->addTopLevelItem(top);
         for (pugi::xml_node child = group.first_child(); child; child = child.next_sibling()) {
-            if (named(child, "cditem")) {
+            if (Catalogue::isElement(child, "cditem")) {
                 items.add(child, addChild(top, xmldoc.caption(child)));
-            } else if (named(child, "cdgroup")) {
+            } else if (Catalogue::isElement(child, "cdgroup")) {
                 QTreeWidgetItem *sub = addChild(top, xmldoc.caption(child));
                 for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling()) {
-                    if (named(item, "cditem"))
+                    if (Catalogue::isElement(item, "cditem"))
                         items.add(item, addChild(sub, xmldoc.caption(item)));
                 }
                 sub->setExpanded(true);

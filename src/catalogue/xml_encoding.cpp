@@ -129,19 +129,27 @@ int lineAt(const QByteArray &bytes, qsizetype offset)
     return line;
 }
 
+namespace {
+
+// The bytes themselves when they are valid UTF-8; otherwise an error naming the file and line.
+QByteArray checkedUtf8(const QByteArray &bytes, const QString &fileName, const QString &why)
+{
+    const qsizetype bad = invalidUtf8At(bytes);
+    if (bad >= 0) {
+        throw MenuError(QStringLiteral("Plik %1 nie jest zapisany w UTF-8 (wiersz %2), %3")
+                            .arg(fileName)
+                            .arg(lineAt(bytes, bad))
+                            .arg(why));
+    }
+    return bytes;
+}
+
+} // namespace
+
 QByteArray toUtf8(const QByteArray &bytes, const QString &fileName)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        const QByteArray rest = bytes.mid(3);
-        const qsizetype bad = invalidUtf8At(rest);
-        if (bad >= 0) {
-            throw MenuError(QStringLiteral("Plik %1 nie jest zapisany w UTF-8 (wiersz %2), choć zaczyna się znacznikiem "
-                                           "kolejności bajtów UTF-8")
-                                .arg(fileName)
-                                .arg(lineAt(rest, bad)));
-        }
-        return rest;
-    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return checkedUtf8(bytes.mid(3), fileName, QStringLiteral("choć zaczyna się znacznikiem kolejności bajtów UTF-8"));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
@@ -150,16 +158,8 @@ QByteArray toUtf8(const QByteArray &bytes, const QString &fileName)
     }
 
     const QString declared = declaredEncoding(bytes);
-    if (declared.isEmpty() || isUtf8Name(declared)) {
-        const qsizetype bad = invalidUtf8At(bytes);
-        if (bad >= 0) {
-            throw MenuError(QStringLiteral("Plik %1 nie jest zapisany w UTF-8 (wiersz %2), a jego deklaracja XML nie "
-                                           "podaje innego kodowania znaków")
-                                .arg(fileName)
-                                .arg(lineAt(bytes, bad)));
-        }
-        return bytes;
-    }
+    if (declared.isEmpty() || isUtf8Name(declared))
+        return checkedUtf8(bytes, fileName, QStringLiteral("a jego deklaracja XML nie podaje innego kodowania znaków"));
 
     if (const auto table = singleByteTable(declared))
         return throughTable(bytes, *table);

@@ -14,11 +14,6 @@ constexpr int maxSimilar = 12;
 constexpr quint32 linkColour = 0x844E01;
 constexpr quint32 linkHoverColour = 0xD28002;
 
-bool named(pugi::xml_node node, const char *name)
-{
-    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
-}
-
 } // namespace
 
 void TForm1::showSimilarPrograms(pugi::xml_node entry)
@@ -41,19 +36,19 @@ void TForm1::showSimilarPrograms(pugi::xml_node entry)
     const pugi::xml_node root = xmldoc.root();
     // Programs of the top-level groups first, then those of the groups nested one level deep.
     for (pugi::xml_node group = root.first_child(); group; group = group.next_sibling()) {
-        if (!named(group, "cdgroup"))
+        if (!Catalogue::isElement(group, "cdgroup"))
             continue;
         for (pugi::xml_node item = group.first_child(); item; item = item.next_sibling()) {
-            if (named(item, "cditem"))
+            if (Catalogue::isElement(item, "cditem"))
                 consider(item);
         }
     }
     for (pugi::xml_node outer = root.first_child(); outer; outer = outer.next_sibling()) {
         for (pugi::xml_node group = outer.first_child(); group; group = group.next_sibling()) {
-            if (!named(group, "cdgroup"))
+            if (!Catalogue::isElement(group, "cdgroup"))
                 continue;
             for (pugi::xml_node item = group.first_child(); item; item = item.next_sibling()) {
-                if (named(item, "cditem"))
+                if (Catalogue::isElement(item, "cditem"))
                     consider(item);
             }
         }
