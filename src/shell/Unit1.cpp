@@ -83,15 +83,12 @@ void TForm1::startUp()
     BusyCursor busy;
     items.clear();
     // A picture that cannot be read is reported once start-up is over; the menu still opens.
-    try {
-        loadBackground();
-    } catch (const MenuError &e) {
-        deferredErrors << e.message();
-    }
-    try {
-        setUpBanner();
-    } catch (const MenuError &e) {
-        deferredErrors << e.message();
+    for (const auto step : {&TForm1::loadBackground, &TForm1::setUpBanner}) {
+        try {
+            (this->*step)();
+        } catch (const MenuError &e) {
+            deferredErrors << e.message();
+        }
     }
     background->hide();
     buildTree();
