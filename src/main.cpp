@@ -1,18 +1,33 @@
+// The menu's entry. One command-line switch, for benchmarks and the disc-image test:
+//   --exit-when-ready   start as usual, paint the first frame (tree and the first program's
+//                       details shown), then exit with code 0.
+// Nothing else changes what the menu does.
 #include "actions/launcher.h"
 #include "shell/Unit1.h"
 #include "shell/dialogs.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle);
+    const bool exitWhenReady = QCoreApplication::arguments().contains(QStringLiteral("--exit-when-ready"));
 
     SystemLauncher launcher;
     MessageBoxDialogs dialogs;
     TForm1 form(QCoreApplication::applicationFilePath(), launcher, dialogs);
     dialogs.setOwner(&form);
     form.show();
+    if (exitWhenReady) {
+        // Showing the window queues its start-up; this runs after it, so the tree and the
+        // first program's details are in place when the frame is painted.
+        QTimer::singleShot(0, &form, [&form] {
+            form.FormActivate();
+            form.repaint();
+            QCoreApplication::exit(0);
+        });
+    }
     return app.exec();
 }
