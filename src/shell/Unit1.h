@@ -70,8 +70,17 @@ public:
     void gwTwojaMouseLeave();
     QImage starPicture(int halfStars) const;
 
-    // --- Steps that later features fill
+    // --- Actions, links, banner and enlargement (src/actions)
     void zoomClick();
+
+    // --- Search and quick search (src/search)
+
+    // --- Archive database, archive search and archive view (src/search, src/details)
+
+    // --- Rating submission (src/ratings)
+
+    // --- Hover feedback (src/feedback)
+
 
     // Runs a handler; an error it raises is shown in the error box, never left to Qt, and
     // never leaves the busy cursor behind.
@@ -189,6 +198,13 @@ private:
     QStringList deferredErrors;
     QStringList panelFaults;    // faults met while the entry view is filled
     QString lastReportedFault;  // so that one fault of one entry is reported once
+
+    // State per subsystem, one member each.
+    // actions:
+    // search:
+    // archive:
+    // rating:
+    // hover:
 };
 
 inline const QString resultsHeading = QStringLiteral("Wyniki wyszukiwania");

@@ -201,5 +201,14 @@ void TForm1::bindEvents()
     connect(gwTwoja, &Picture::mouseMoved, this, [this](int x, int y) { gwTwojaMouseMove(x, y); });
     connect(gwTwoja, &Picture::left, this, [this] { gwTwojaMouseLeave(); });
 
+    // Actions, links, banner and enlargement.
     connect(zoom, &Picture::clicked, this, [this] { zoomClick(); });
+
+    // Search and quick search.
+
+    // Archive.
+
+    // Rating submission.
+
+    // Hover feedback.
 }
