@@ -22,36 +22,16 @@ void TForm1::showSimilarPrograms(pugi::xml_node entry)
     const QString title = Catalogue::text(entry.child("name"));
     int count = 0;
 
-    const auto consider = [&](pugi::xml_node candidate) {
-        for (pugi::xml_node cat = candidate.child("category"); cat; cat = cat.next_sibling("category")) {
-            if (details::categoryHead(Catalogue::text(cat)) != category || count >= maxSimilar)
-                continue;
-            if (Catalogue::text(candidate.child("name")) == title)
-                continue; // neither the program on display nor a namesake is listed
-            makeSimilarLabel(candidate);
-            ++count;
-        }
-    };
-
-    const pugi::xml_node root = xmldoc.root();
-    // Programs of the top-level groups first, then those of the groups nested one level deep.
-    for (pugi::xml_node group = root.first_child(); group; group = group.next_sibling()) {
-        if (!Catalogue::isElement(group, "cdgroup"))
-            continue;
-        for (pugi::xml_node item = group.first_child(); item; item = item.next_sibling()) {
-            if (Catalogue::isElement(item, "cditem"))
-                consider(item);
-        }
-    }
-    for (pugi::xml_node outer = root.first_child(); outer; outer = outer.next_sibling()) {
-        for (pugi::xml_node group = outer.first_child(); group; group = group.next_sibling()) {
-            if (!Catalogue::isElement(group, "cdgroup"))
-                continue;
-            for (pugi::xml_node item = group.first_child(); item; item = item.next_sibling()) {
-                if (Catalogue::isElement(item, "cditem"))
-                    consider(item);
-            }
-        }
+    // The index holds the candidates of each category in the order of the walks over the
+    // catalogue; it is built on first use and kept, as the catalogue never changes.
+    similarIndex.build(xmldoc.root());
+    for (const pugi::xml_node candidate : similarIndex.candidates(category)) {
+        if (count >= maxSimilar)
+            break;
+        if (Catalogue::text(candidate.child("name")) == title)
+            continue; // neither the program on display nor a namesake is listed
+        makeSimilarLabel(candidate);
+        ++count;
     }
 }
 
@@ -133,6 +113,10 @@ void TForm1::linkClick(Label *link)
     QTreeWidgetItem *node = items.node(slot);
     if (!node)
         return;
-    mainmenu->setCurrentItem(node);
-    mainmenuClick(this);
+    // Moving the selection refreshes the panel through the tree's change event; only a label
+    // of the program already selected needs a refresh of its own.
+    if (mainmenu->currentItem() != node)
+        mainmenu->setCurrentItem(node);
+    else
+        mainmenuClick(this);
 }

@@ -77,6 +77,7 @@ void TForm1::startUp()
 {
     log(QStringLiteral("Wczytywanie danych"));
     loadHeaderLine();
+    similarIndex.clear();
     xmldoc.load(paths::dataFile(base, QStringLiteral("list.xml")), QStringLiteral("cdmenu\\list.xml"));
     log(QStringLiteral("Lista programów wczytana"));
 

@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/item_table.h"
+#include "details/similar_index.h"
 
 #include <QImage>
 #include <QString>
@@ -198,6 +199,8 @@ private:
     QStringList deferredErrors;
     QStringList panelFaults;    // faults met while the entry view is filled
     QString lastReportedFault;  // so that one fault of one entry is reported once
+
+    details::SimilarIndex similarIndex; // similar programs by category, built on first use
 
     // State per subsystem, one member each.
     // actions:

@@ -102,7 +102,9 @@ private:
 };
 
 // The catalogue tree: connecting lines and expand buttons, the selected node grey whether
-// or not the tree has the focus, a click anywhere reported after the tree has handled it.
+// or not the tree has the focus. A click anywhere is reported after the tree has handled it,
+// unless it moved the selection: the change has already been reported, so the panel is
+// refreshed once per click.
 class CatalogueTree : public QTreeWidget {
     Q_OBJECT
 public:
@@ -121,10 +123,18 @@ signals:
 
 protected:
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    // The width that shows every visible caption whole, kept until the tree changes.
+    int sizeHintForColumn(int column) const override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+
+private:
+    int captionsWidth() const;
+    bool selectionMovedByClick = false;
+    mutable int columnWidth = -1; // -1: to be measured again
 };
 
 // The description box: read-only and never keeps a selection; the arrow and page keys
