@@ -193,6 +193,7 @@ private:
     ItemTable items;
     int selectedEntry = 0;
     std::array<Label *, 21> similar{};
+    std::array<Label *, 12> similarPool{}; // the similar-program labels, made once and shown again
     std::vector<QImage> gwiazdki; // the star strip: pictures of 0 to 10 half stars
     bool activated = false;
     bool treeBuilding = false;

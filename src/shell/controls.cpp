@@ -171,8 +171,30 @@ void Picture::setPicture(const QImage &picture)
         delete svg;
         svg = nullptr;
     }
+    pending = nullptr;
     image = picture;
     update();
+}
+
+void Picture::setPictureOnDemand(std::function<QImage()> make)
+{
+    setPicture(QImage());
+    pending = std::move(make);
+}
+
+QImage Picture::picture() const
+{
+    makePicture();
+    return image;
+}
+
+void Picture::makePicture() const
+{
+    if (!pending)
+        return;
+    const std::function<QImage()> make = std::move(pending);
+    pending = nullptr;
+    image = make();
 }
 
 void Picture::clearPicture()
@@ -195,6 +217,7 @@ void Picture::setTooltipShown(bool on)
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    makePicture();
     if (svg && svg->isValid())
         svg->render(&painter, QRectF(rect()));
     else if (!image.isNull())

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <functional>
 
 class QSvgRenderer;
 
@@ -70,7 +71,10 @@ public:
     void setSvg(const QString &resource);
     void setPicture(const QPixmap &picture);
     void setPicture(const QImage &picture);
-    QImage picture() const { return image; }
+    // A picture made only when it is first painted or asked for (a large picture that may
+    // stay hidden the whole run is then never decoded).
+    void setPictureOnDemand(std::function<QImage()> make);
+    QImage picture() const;
     void clearPicture();
 
     void setHint(const QString &hint);
@@ -94,7 +98,9 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QImage image;
+    void makePicture() const;
+    mutable QImage image;
+    mutable std::function<QImage()> pending;
     QSvgRenderer *svg = nullptr;
     QString hintText;
     bool tooltipShown = false;
