@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace xmlEncoding {
@@ -109,16 +110,46 @@ std::shared_ptr<const ByteTable> singleByteTable(const QString &name)
     return table;
 }
 
+// True when none of the eight bytes at `p` has its high bit set.
+bool allAscii(const char *p)
+{
+    quint64 word;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
 QByteArray throughTable(const QByteArray &bytes, const ByteTable &table)
 {
-    // Two tight passes: the size of the result, then the bytes, so the result is allocated once.
+    // Every single-byte code page keeps ASCII as it is, and a catalogue is mostly ASCII: runs
+    // of eight such bytes are copied whole, the other bytes looked up. Two passes, the size of
+    // the result and then the bytes, so the result is allocated once.
+    bool asciiKept = true;
+    for (int b = 0; b < 0x80 && asciiKept; ++b)
+        asciiKept = table.utf8[static_cast<size_t>(b)].size == 1 && table.utf8[static_cast<size_t>(b)].bytes[0] == b;
+
+    const char *from = bytes.constData();
+    const qsizetype n = bytes.size();
     qsizetype size = 0;
-    for (const char c : bytes)
-        size += table.utf8[static_cast<unsigned char>(c)].size;
+    qsizetype i = 0;
+    while (i < n) {
+        if (asciiKept && i + 8 <= n && allAscii(from + i)) {
+            size += 8;
+            i += 8;
+        } else {
+            size += table.utf8[static_cast<unsigned char>(from[i++])].size;
+        }
+    }
     QByteArray out(size, Qt::Uninitialized);
     char *to = out.data();
-    for (const char c : bytes) {
-        const ByteTable::Sequence &sequence = table.utf8[static_cast<unsigned char>(c)];
+    i = 0;
+    while (i < n) {
+        if (asciiKept && i + 8 <= n && allAscii(from + i)) {
+            std::memcpy(to, from + i, 8);
+            to += 8;
+            i += 8;
+            continue;
+        }
+        const ByteTable::Sequence &sequence = table.utf8[static_cast<unsigned char>(from[i++])];
         to[0] = sequence.bytes[0];
         if (sequence.size > 1) {
             to[1] = sequence.bytes[1];
