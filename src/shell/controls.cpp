@@ -298,6 +298,14 @@ CatalogueTree::CatalogueTree(QWidget *parent, const QString &name) : QTreeWidget
     connect(this, &QTreeView::collapsed, this, changed);
 }
 
+CatalogueTree::~CatalogueTree()
+{
+    // The item model and the view outlive this part of the tree and signal their own
+    // clearing; nothing of it may answer any more.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
+}
+
 int CatalogueTree::sizeHintForColumn(int column) const
 {
     if (column != 0)

@@ -115,6 +115,7 @@ class CatalogueTree : public QTreeWidget {
     Q_OBJECT
 public:
     CatalogueTree(QWidget *parent, const QString &name);
+    ~CatalogueTree() override;
 
     // The node at a position of the tree's order (each node before its children, collapsed
     // or not), or nullptr.
