@@ -27,6 +27,7 @@ class Dialogs;
 class Label;
 class Launcher;
 class Picture;
+class RatingSender;
 class SearchEdit;
 
 class TForm1 : public QWidget {
@@ -78,6 +79,9 @@ public:
     // --- Archive database, archive search and archive view (src/search, src/details)
 
     // --- Rating submission (src/ratings)
+    void gwTwojaClick();
+    // Sends the ratings and shows each answer; tests point it at a local server.
+    RatingSender &ratingSender();
 
     // --- Hover feedback (src/feedback)
 
@@ -204,6 +208,7 @@ private:
     // search:
     // archive:
     // rating:
+    RatingSender *sending = nullptr; // made on the first rating sent
     // hover:
 };
 

@@ -209,6 +209,7 @@ void TForm1::bindEvents()
     // Archive.
 
     // Rating submission.
+    connect(gwTwoja, &Picture::clicked, this, [this] { guard([this] { gwTwojaClick(); }); });
 
     // Hover feedback.
 }
