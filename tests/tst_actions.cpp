@@ -468,6 +468,9 @@ void ActionsTest::enlargementCoversTheWindowButTheStatusBar()
         QVERIFY2(reaches(&form, at, form.zoom), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
     QVERIFY(reaches(&form, QPoint(10, 612), form.StatusBar));
     QVERIFY(reaches(&form, QPoint(900, 630), form.StatusBar));
+    const QImage frame = form.grab().toImage();
+    QVERIFY(near(frame.pixel(600, 611), red));
+    QVERIFY(!near(frame.pixel(600, 612), red)); // the status bar hides what lies under it
 
     // A label made while the screenshot is shown goes under it too.
     auto *late = new Label(&form, QStringLiteral("late"), QStringLiteral("Podobny program"));

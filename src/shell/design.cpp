@@ -147,6 +147,7 @@ void TForm1::createControls()
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setGeometry(0, 612, 943, 19);
     StatusBar->setSizeGripEnabled(false);
+    StatusBar->setAutoFillBackground(true); // a window of its own: opaque over the enlarged screenshot
 
     eSearch = new SearchEdit(this, QStringLiteral("eSearch"));
     eSearch->setGeometry(345, 26, 210, 20);
