@@ -4,11 +4,14 @@
 //   src/catalogue  the catalogue tree (build, buildMenu, start selection, tree events)
 //   src/details    the panel refresh mainmenuClick and its views, similar programs
 //   src/ratings    the star pictures and the reader's stars
+//   src/actions    install, run and browse, the web links, the banner, the enlarged screenshot
+//   src/search     the full search, the quick search and the life of the results view
 #pragma once
 
 #include "catalogue/catalogue.h"
 #include "catalogue/item_table.h"
 #include "details/similar_index.h"
+#include "search/search_state.h"
 
 #include <QImage>
 #include <QString>
@@ -28,6 +31,7 @@ class Dialogs;
 class Label;
 class Launcher;
 class Picture;
+class RatingSender;
 class SearchEdit;
 
 class TForm1 : public QWidget {
@@ -72,13 +76,75 @@ public:
     QImage starPicture(int halfStars) const;
 
     // --- Actions, links, banner and enlargement (src/actions)
+    void instalujClick(QObject *sender = nullptr);
+    void uruchomClick(QObject *sender = nullptr);
+    void folderClick(QObject *sender = nullptr);
+    void FTPClick(Label *label);
+    void Label3Click(QObject *sender = nullptr);
+    void reklamaClick(QObject *sender = nullptr);
+    void lClicktestClick(QObject *sender = nullptr);
+    void zrzutClick(QObject *sender = nullptr);
     void zoomClick();
 
+private:
+    // actions.cpp
+    void install();
+    void runProgram();
+    void browse();
+    bool unpack(const QString &archivePath);
+    bool targetOnDisc(const QString &target, const QString &path, bool isFolder);
+    void reportRefused(const QString &message, const QString &statusBefore);
+    // links.cpp
+    void openWebLink(const QString &hint);
+    void openSponsorPage();
+    // zoom.cpp
+    void enlargeScreenshot();
+    void bringZoomToFront();
+    void keepZoomOnTop();
+
+public:
+
     // --- Search and quick search (src/search)
+    void SearchImgClick(QObject *sender = nullptr);
+    void eSearchKeyDown(int key);
+    void eSearchKeyUp(int key);
+    void quickSearch(QObject *sender = nullptr);
+    void Timer1Timer();
+    void Timer2Timer();
+    void Label13Click();
+    void Label14Click();
+    void showNoResults();
+    // Finishes a search (results view, or the catalogue with the no-results notice).
+    void finishSearch(QObject *sender = nullptr);
+    // The archive step of the full search, run when the archive option is checked; `query` is
+    // the full search's text.
+    void archiveStep(const QString &query);
+    // Lets the window take its pending messages once a time slice is used up; false when
+    // the walk must stop because the window closes.
+    bool searchPause();
+    bool searchRunning() const { return search.running != SearchState::Kind::None; }
+    // How long a walk runs before the window takes its messages (tests use 0: every pause).
+    void setSearchSlice(int milliseconds) { search.sliceMilliseconds = milliseconds; }
+    int fadeTicks() const { return search.fadeTicks; }
+
+private:
+    void searchDisc(pugi::xml_node from, const QString &query);
+    void quickSearchDisc(pugi::xml_node from, const QString &query);
+    void walkDisc(pugi::xml_node from, const QString &query, bool quick);
+    void startResults();
+    bool deferDuringSearch(SearchRequest request);
+    void answerWaitingRequests();
+    void showSpinner();
+    void hideSpinner();
+
+public:
 
     // --- Archive database, archive search and archive view (src/search, src/details)
 
     // --- Rating submission (src/ratings)
+    void gwTwojaClick();
+    // Sends the ratings and shows each answer; tests point it at a local server.
+    RatingSender &ratingSender();
 
     // --- Hover feedback (src/feedback)
 
@@ -206,8 +272,10 @@ private:
     // State per subsystem, one member each.
     // actions:
     // search:
+    SearchState search;
     // archive:
     // rating:
+    RatingSender *sending = nullptr; // made on the first rating sent
     // hover:
 };
 
