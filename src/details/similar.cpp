@@ -69,7 +69,6 @@ void TForm1::makeSimilarLabel(pugi::xml_node candidate)
 
     const int top = index == 0 ? Label12->y() + 15 : similar[static_cast<size_t>(index - 1)]->y() + 15;
     link->move(Label12->x(), top);
-    link->raise();
     link->show();
     similar[static_cast<size_t>(index)] = link;
     Label12->show();
