@@ -6,9 +6,7 @@
 #include <QFile>
 #include <cstring>
 
-namespace {
-
-QString parseProblem(pugi::xml_parse_status status)
+QString xmlParseProblem(pugi::xml_parse_status status)
 {
     switch (status) {
     case pugi::status_unrecognized_tag:
@@ -39,8 +37,6 @@ QString parseProblem(pugi::xml_parse_status status)
     }
 }
 
-} // namespace
-
 void Catalogue::load(const QString &path, const QString &shownName)
 {
     loaded = false;
@@ -67,7 +63,7 @@ void Catalogue::load(const QString &path, const QString &shownName)
         throw MenuError(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML (wiersz %2): %3")
                             .arg(shownName)
                             .arg(line)
-                            .arg(parseProblem(result.status)));
+                            .arg(xmlParseProblem(result.status)));
     }
     loaded = true;
 }

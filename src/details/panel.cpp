@@ -33,6 +33,7 @@ void TForm1::refreshPanel()
 {
     Label4->setCaption(QStringLiteral("Rodzaj"));
     Label4->setFontStyle(false, false);
+    zrzut->setEnabled(true); // the archive view turns the enlargement off
     discardSimilarLabels();
 
     QTreeWidgetItem *node = mainmenu->currentItem();
@@ -40,7 +41,7 @@ void TForm1::refreshPanel()
         showEmptyView();
         return;
     }
-    if (node->parent()->text(0) == archiveResultsHeading) {
+    if (isArchiveHeading(node->parent())) {
         showArchiveView(node);
         return;
     }
@@ -59,13 +60,6 @@ void TForm1::showEmptyView()
     background->show();
     for (QWidget *control : detailControls())
         control->hide();
-}
-
-void TForm1::showArchiveView(QTreeWidgetItem *)
-{
-    // Archive records get their own view with the archive search; until then they show
-    // nothing but the background.
-    showEmptyView();
 }
 
 void TForm1::showEntryView(int slot)

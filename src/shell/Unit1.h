@@ -4,10 +4,13 @@
 //   src/catalogue  the catalogue tree (build, buildMenu, start selection, tree events)
 //   src/details    the panel refresh mainmenuClick and its views, similar programs
 //   src/ratings    the star pictures and the reader's stars
+//   src/search     the archive database and its search (archive_search.cpp; the view is in
+//                  src/details/archive_view.cpp)
 #pragma once
 
 #include "catalogue/catalogue.h"
 #include "catalogue/item_table.h"
+#include "search/archive.h"
 
 #include <QImage>
 #include <QString>
@@ -76,6 +79,16 @@ public:
     // --- Search and quick search (src/search)
 
     // --- Archive database, archive search and archive view (src/search, src/details)
+    // The archive step of the full search: loads cdmenu\db\prg.xml on first use and runs
+    // searchArchive; without the file it does nothing.
+    void archiveStep();
+    // Adds the archive results heading after the nodes of mainmenu and lists below it, last
+    // record first, every record whose name or description holds the text.
+    void searchArchive(const QString &searchText);
+    // True for the heading that the archive search added (whatever its caption).
+    bool isArchiveHeading(const QTreeWidgetItem *node) const;
+    const archive::State &archiveDatabase() const { return archiveData; }
+    void showArchiveView(QTreeWidgetItem *node);
 
     // --- Rating submission (src/ratings)
 
@@ -111,7 +124,6 @@ private:
     void refreshPanel();
     void showEmptyView();
     void showEntryView(int slot);
-    void showArchiveView(QTreeWidgetItem *node);
     void drawThumbnail(pugi::xml_node entry);
     void discardSimilarLabels();
     void reportPanelFault(const QString &faults);
@@ -203,6 +215,7 @@ private:
     // actions:
     // search:
     // archive:
+    archive::State archiveData;
     // rating:
     // hover:
 };
