@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <algorithm>
@@ -81,7 +82,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s DISC_FOLDER [QUERY]\n", argv[0]);
         return 2;
     }
-    const QString disc = QString::fromLocal8Bit(argv[1]);
+    const QString disc = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QString query = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("foto");
     const QString file = paths::dataFile(disc, QStringLiteral("db\\prg.xml"));
 
@@ -97,6 +98,11 @@ int main(int argc, char *argv[])
     const std::string upper = query.toUpper().toStdString();
     int floorMatches = 0;
     int records = 0;
+    const double parseOnly = bestOf(5, [&] {
+        pugi::xml_document doc;
+        doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), pugi::parse_default | pugi::parse_comments,
+                        pugi::encoding_utf8);
+    });
     const double floor = bestOf(5, [&] {
         pugi::xml_document doc;
         doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), pugi::parse_default | pugi::parse_comments,
@@ -138,7 +144,7 @@ int main(int argc, char *argv[])
 
     std::printf("archive: %d records, %.1f MB, query \"%s\": %d found (floor scan %d)\n", records,
                 static_cast<double>(bytes.size()) / 1e6, qPrintable(query), found, floorMatches);
-    std::printf("floor: pugixml parse + bare scan (best of 5):  %8.1f ms\n", floor);
+    std::printf("floor: pugixml parse + bare scan (best of 5):  %8.1f ms   (parse alone %.1f ms)\n", floor, parseOnly);
     std::printf("first search, load + search (best of 5):      %8.1f ms   ratio %.2f\n", first, first / floor);
     std::printf("second search, search only (best of 5):       %8.1f ms   ratio %.2f\n", second, second / floor);
     std::printf("memory: window %ld kB, with the archive loaded %ld kB (+%ld kB), peak %ld kB (before the window %ld kB)\n",

@@ -139,6 +139,7 @@ private slots:
     void firstAndSecondSearch();
     void reverseOrderAndDuplicates();
     void emptyDatabase();
+    void unparsableArchive();
 
     // The archive view
     void archiveView();
@@ -401,6 +402,33 @@ void ArchiveTest::emptyDatabase()
     QVERIFY(heading);
     QCOMPARE(heading->childCount(), 0);
     QVERIFY(!painted.seen.join(u'|').contains(u'%')); // no records, no percentage
+}
+
+void ArchiveTest::unparsableArchive()
+{
+    MenuFixture menu;
+    writeDisc(menu.disc);
+    menu.disc.writeFile(QStringLiteral("cdmenu/db/prg.xml"),
+                        archiveFile(record(named(QStringLiteral("Foto Mistrz")))).replace("</program>", "</prog>"));
+    QVERIFY(menu.start());
+    TForm1 &f = *menu.form;
+    search(f, QStringLiteral("foto"));
+
+    QVERIFY(!archiveHeading(f));
+    QVERIFY(!f.archiveLoaded);
+    QVERIFY(!f.spinertext->isVisible());
+    QTRY_COMPARE(menu.dialogs.errors.size(), 1);
+    QVERIFY2(menu.dialogs.errors.first().contains(QStringLiteral("cdmenu\\db\\prg.xml")) &&
+                 menu.dialogs.errors.first().contains(QStringLiteral("wiersz 3")),
+             qPrintable(menu.dialogs.errors.first()));
+    QVERIFY(!QApplication::overrideCursor());
+
+    // Mended on the disc, it is read by the next search.
+    menu.disc.writeFile(QStringLiteral("cdmenu/db/prg.xml"), archiveFile(record(named(QStringLiteral("Foto Mistrz")))));
+    search(f, QStringLiteral("foto"));
+    QVERIFY(f.archiveLoaded);
+    QCOMPARE(childCaptions(archiveHeading(f)), QStringList{QStringLiteral("Foto Mistrz")});
+    QCOMPARE(menu.dialogs.errors.size(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
