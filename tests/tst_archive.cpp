@@ -139,6 +139,8 @@ private slots:
     void firstAndSecondSearch();
     void reverseOrderAndDuplicates();
     void emptyDatabase();
+    void progressText();
+    void nothingFoundAnywhere();
     void unparsableArchive();
 
     // The archive view
@@ -154,16 +156,10 @@ private slots:
 
 void ArchiveTest::search(TForm1 &f, const QString &text)
 {
-    f.cbArchiwum->setChecked(true);
+    f.cbArchiwum->setChecked(true); // hidden in the window; the option is set as the box would
     f.eSearch->setText(text);
-    // The archive step follows the disc walk inside the full search.
-    f.mainmenu->clear();
-    f.mainmenu->addTopLevelItem(new QTreeWidgetItem(QStringList(resultsHeading)));
-    f.archiveStep();
-    if (f.mainmenu->topLevelItemCount() > 1) {
-        f.mainmenu->setCurrentItem(f.mainmenu->topLevelItem(1));
-        f.mainmenu->expandAll();
-    }
+    f.SearchImgClick();
+    QVERIFY(!f.searchRunning());
 }
 
 QTreeWidgetItem *ArchiveTest::archiveHeading(TForm1 &f)
@@ -348,7 +344,9 @@ void ArchiveTest::firstAndSecondSearch()
 
     search(f, QStringLiteral("  mistrz "));
     QVERIFY(f.archiveLoaded);
-    QCOMPARE(painted.seen.mid(0, 3), (QStringList{QStringLiteral("Wczytywanie archiwum..."),
+    const qsizetype loading = painted.seen.indexOf(QStringLiteral("Wczytywanie archiwum..."));
+    QVERIFY2(loading >= 0, qPrintable(painted.seen.join(u'|')));
+    QCOMPARE(painted.seen.mid(loading, 3), (QStringList{QStringLiteral("Wczytywanie archiwum..."),
                                                  QStringLiteral("Wczytywanie archiwum... "),
                                                  QStringLiteral("Przeszukiwanie archiwum...")}));
     QCOMPARE(childCaptions(archiveHeading(f)), QStringList{QStringLiteral("Foto Mistrz")});
@@ -356,8 +354,7 @@ void ArchiveTest::firstAndSecondSearch()
 
     painted.seen.clear();
     search(f, QStringLiteral("wideo"));
-    QVERIFY(!painted.seen.isEmpty());
-    QCOMPARE(painted.seen.first(), QStringLiteral("Przeszukiwanie archiwum..."));
+    QVERIFY(painted.seen.contains(QStringLiteral("Przeszukiwanie archiwum...")));
     QVERIFY(!painted.seen.join(u'|').contains(QStringLiteral("Wczytywanie")));
     QCOMPARE(childCaptions(archiveHeading(f)), QStringList{QStringLiteral("Wideo")});
     QVERIFY(menu.dialogs.errors.isEmpty());
@@ -404,6 +401,51 @@ void ArchiveTest::emptyDatabase()
     QVERIFY(!painted.seen.join(u'|').contains(u'%')); // no records, no percentage
 }
 
+void ArchiveTest::progressText()
+{
+    MenuFixture menu;
+    writeDisc(menu.disc);
+    QList<Record> eight;
+    for (int i = 0; i < 8; ++i)
+        eight << named(QStringLiteral("Program %1").arg(i));
+    menu.disc.writeFile(QStringLiteral("cdmenu/db/prg.xml"), archiveFile(records(eight)));
+    QVERIFY(menu.start());
+    TForm1 &f = *menu.form;
+    f.setSearchSlice(0); // the window takes its events before every record
+    PaintedCaptions painted(f.spinertext);
+    search(f, QStringLiteral("program"));
+
+    QStringList percents;
+    for (const QString &caption : painted.seen) {
+        if (caption.endsWith(u'%'))
+            percents << caption;
+    }
+    QStringList expected;
+    for (int p : {12, 25, 38, 50, 62, 75, 88, 100})
+        expected << QStringLiteral("Przeszukiwanie archiwum %1%").arg(p);
+    QCOMPARE(percents, expected);
+    QCOMPARE(archiveHeading(f)->childCount(), 8);
+    QCOMPARE(archiveHeading(f)->child(0)->text(0), QStringLiteral("Program 7"));
+}
+
+void ArchiveTest::nothingFoundAnywhere()
+{
+    MenuFixture menu;
+    writeDisc(menu.disc);
+    menu.disc.writeFile(QStringLiteral("cdmenu/db/prg.xml"), archiveFile(record(named(QStringLiteral("Foto Mistrz")))));
+    QVERIFY(menu.start());
+    TForm1 &f = *menu.form;
+    search(f, QStringLiteral("nic takiego"));
+
+    QCOMPARE(menu.treeLines(), (QStringList{resultsHeading, archiveResultsHeading}));
+    QCOMPARE(f.mainmenu->currentItem(), archiveHeading(f));
+    QVERIFY(!f.Label15->isVisible());
+    QVERIFY(f.Label14->isVisible());
+    QVERIFY(f.background->isVisible());
+    QVERIFY(!f.tytul->isVisible());
+    QCOMPARE(f.statusText(), QStringLiteral("OK"));
+}
+
 void ArchiveTest::unparsableArchive()
 {
     MenuFixture menu;
@@ -414,7 +456,12 @@ void ArchiveTest::unparsableArchive()
     TForm1 &f = *menu.form;
     search(f, QStringLiteral("foto"));
 
+    // The disc results are shown as without the archive.
     QVERIFY(!archiveHeading(f));
+    QCOMPARE(f.mainmenu->currentItem(), menu.node(QStringLiteral("Foto Lab")));
+    QCOMPARE(f.tytul->caption(), QStringLiteral("Foto Lab"));
+    QVERIFY(f.Label14->isVisible());
+    QCOMPARE(f.statusText(), QStringLiteral("OK"));
     QVERIFY(!f.archiveLoaded);
     QVERIFY(!f.spinertext->isVisible());
     QTRY_COMPARE(menu.dialogs.errors.size(), 1);

@@ -3,11 +3,9 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/xml_encoding.h"
 #include "shell/errors.h"
-#include "shell/text.h"
+#include "search/matching.h"
 
 #include <QFile>
-#include <cstring>
-#include <string_view>
 
 namespace archive {
 
@@ -23,10 +21,8 @@ QByteArray readFile(const QString &path, const QString &shownName)
 
 const char *fieldText(pugi::xml_node record, const char *name)
 {
-    const pugi::xml_node only = record.child(name).first_child();
-    if (only.type() == pugi::node_pcdata && !only.next_sibling())
-        return only.value();
-    return "";
+    const char *value = search::textElementValue(record.child(name));
+    return value ? value : "";
 }
 
 } // namespace
@@ -85,18 +81,11 @@ const char *recordDescription(pugi::xml_node record)
     return fieldText(record, "Opis");
 }
 
-Query::Query(const QString &text) : upper(text::asciiUpper(text).toUtf8().toStdString()) {}
+Query::Query(const QString &text) : upper(search::asciiUpper(text.toUtf8().toStdString())) {}
 
 bool Query::matchesText(const char *utf8Text) const
 {
-    // Only a to z are folded, so folding the UTF-8 bytes gives the same matches as folding
-    // characters: no byte of a multi-byte sequence is an ASCII letter.
-    folded.clear();
-    for (const char *p = utf8Text; *p; ++p) {
-        const char c = *p;
-        folded.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c);
-    }
-    return std::string_view(folded).find(upper) != std::string_view::npos;
+    return search::containsFolded(utf8Text, upper);
 }
 
 bool Query::matches(pugi::xml_node record) const

@@ -45,7 +45,8 @@ const char *recordName(pugi::xml_node record);
 const char *recordDescription(pugi::xml_node record);
 
 // The archive search's test: the query, upper-cased by the ASCII rule (a to z only), occurs
-// in the record's name or in its description, upper-cased the same way.
+// in the record's name or in its description, upper-cased the same way (the rule of the disc
+// search, on the UTF-8 bytes).
 class Query {
 public:
     explicit Query(const QString &text);
@@ -54,7 +55,6 @@ public:
 
 private:
     std::string upper;
-    mutable std::string folded; // scratch space, reused for every text
 };
 
 // What the window keeps for the archive: the database, loaded on first use and kept, and the

@@ -1,19 +1,11 @@
-// The archive step of the full search and the archive search: the database of earlier discs
-// is loaded once, searched from its last record to its first, and its matches are listed
-// under a second heading of the results tree.
+// The archive search: the database of earlier discs is searched from its last record to its
+// first, and its matches are listed under a second heading of the results tree.
 #include "shell/Unit1.h"
 
 #include "shell/controls.h"
-#include "shell/dialogs.h"
-#include "shell/errors.h"
-#include "shell/paths.h"
-#include "shell/text.h"
 
 #include <QAbstractItemModel>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProgressBar>
-#include <QTimer>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -21,10 +13,6 @@ namespace {
 // Marks the heading that the archive search adds, so that the panel finds the archive view
 // by the node itself and never by a caption that a catalogue group could also carry.
 constexpr int archiveHeadingRole = Qt::UserRole + 0x41;
-
-// How long the search runs between two rounds of the window's pending events (painting,
-// input, timers). Often enough to feel live; seldom enough not to cost the search.
-constexpr qint64 sliceMs = 15;
 
 // Notices when the tree is emptied or loses a top-level node while a search lets the window
 // handle its events, so that a heading deleted meanwhile is never touched again.
@@ -61,39 +49,6 @@ bool TForm1::isArchiveHeading(const QTreeWidgetItem *node) const
     return node && node->data(0, archiveHeadingRole).toBool();
 }
 
-void TForm1::archiveStep()
-{
-    const QString path = paths::dataFile(base, QStringLiteral("db\\prg.xml"));
-    if (!paths::fileExists(path))
-        return;
-    background->hide();
-
-    if (!archiveLoaded) {
-        spinertext->setCaption(QStringLiteral("Wczytywanie archiwum..."));
-        spinertext->show();
-        repaint();
-        spinertext->setCaption(QStringLiteral("Wczytywanie archiwum... "));
-        spinertext->repaint();
-        try {
-            archiveData.xmlprg.load(path, QStringLiteral("cdmenu\\db\\prg.xml"));
-        } catch (const MenuError &e) {
-            // The disc results stay and the search finishes as without the archive; the box
-            // comes once the search is over, so that it never stands over the busy cursor.
-            spinertext->hide();
-            const QString message = e.message();
-            QTimer::singleShot(0, this, [this, message] { dialogs.error(text::errorBoxText(message)); });
-            return;
-        }
-        archiveLoaded = true;
-    }
-
-    spinertext->setCaption(QStringLiteral("Przeszukiwanie archiwum..."));
-    spinertext->show();
-    repaint();
-    QCoreApplication::processEvents();
-    searchArchive(text::trimLow(eSearch->text()));
-}
-
 void TForm1::searchArchive(const QString &searchText)
 {
     const archive::Query query(searchText);
@@ -118,8 +73,6 @@ void TForm1::searchArchive(const QString &searchText)
     };
 
     HeadingWatch watch(mainmenu->model());
-    QElapsedTimer slice;
-    slice.start();
     int shownPercent = -1;
     archive::search(
         archiveData.xmlprg, query,
@@ -128,12 +81,12 @@ void TForm1::searchArchive(const QString &searchText)
                 shownPercent = percent;
                 spinertext->setCaption(QStringLiteral("Przeszukiwanie archiwum %1%").arg(percent));
             }
-            if (!slice.hasExpired(sliceMs))
+            // The window takes its events once a time slice is used up, not before every
+            // record; the results found so far are in the tree by then.
+            if (search.slice.isValid() && search.slice.elapsed() < search.sliceMilliseconds)
                 return true;
             flush();
-            QCoreApplication::processEvents();
-            slice.restart();
-            return !watch.gone;
+            return searchPause() && !watch.gone;
         },
         [&](pugi::xml_node record, const char *name, qsizetype n) {
             pending.append(new QTreeWidgetItem(QStringList(QString::fromUtf8(name))));

@@ -4,13 +4,14 @@
 //   src/catalogue  the catalogue tree (build, buildMenu, start selection, tree events)
 //   src/details    the panel refresh mainmenuClick and its views, similar programs
 //   src/ratings    the star pictures and the reader's stars
-//   src/search     the archive database and its search (archive_search.cpp; the view is in
-//                  src/details/archive_view.cpp)
+//   src/search     the full search, the quick search and the life of the results view; the
+//                  archive database and its search (the archive view is in src/details)
 #pragma once
 
 #include "catalogue/catalogue.h"
 #include "catalogue/item_table.h"
 #include "search/archive.h"
+#include "search/search_state.h"
 
 #include <QImage>
 #include <QString>
@@ -77,11 +78,41 @@ public:
     void zoomClick();
 
     // --- Search and quick search (src/search)
+    void SearchImgClick(QObject *sender = nullptr);
+    void eSearchKeyDown(int key);
+    void eSearchKeyUp(int key);
+    void quickSearch(QObject *sender = nullptr);
+    void Timer1Timer();
+    void Timer2Timer();
+    void Label13Click();
+    void Label14Click();
+    void showNoResults();
+    // Finishes a search (results view, or the catalogue with the no-results notice).
+    void finishSearch(QObject *sender = nullptr);
+    // The archive step of the full search, run when the archive option is checked; `query` is
+    // the full search's text.
+    void archiveStep(const QString &query);
+    // Lets the window take its pending messages once a time slice is used up; false when
+    // the walk must stop because the window closes.
+    bool searchPause();
+    bool searchRunning() const { return search.running != SearchState::Kind::None; }
+    // How long a walk runs before the window takes its messages (tests use 0: every pause).
+    void setSearchSlice(int milliseconds) { search.sliceMilliseconds = milliseconds; }
+    int fadeTicks() const { return search.fadeTicks; }
+
+private:
+    void searchDisc(pugi::xml_node from, const QString &query);
+    void quickSearchDisc(pugi::xml_node from, const QString &query);
+    void walkDisc(pugi::xml_node from, const QString &query, bool quick);
+    void startResults();
+    bool deferDuringSearch(SearchRequest request);
+    void answerWaitingRequests();
+    void showSpinner();
+    void hideSpinner();
+
+public:
 
     // --- Archive database, archive search and archive view (src/search, src/details)
-    // The archive step of the full search: loads cdmenu\db\prg.xml on first use and runs
-    // searchArchive; without the file it does nothing.
-    void archiveStep();
     // Adds the archive results heading after the nodes of mainmenu and lists below it, last
     // record first, every record whose name or description holds the text.
     void searchArchive(const QString &searchText);
@@ -214,6 +245,7 @@ private:
     // State per subsystem, one member each.
     // actions:
     // search:
+    SearchState search;
     // archive:
     archive::State archiveData;
     // rating:
