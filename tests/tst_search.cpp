@@ -32,7 +32,7 @@ QString searchCatalogue()
                                              "<category>c</category><lang>polski</lang><require>r</require>"
                                              "<size>1</size><install></install><run></run><folder></folder></cditem>");
     QString fillers;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 40; ++i)
         fillers += xml::item(program(QStringLiteral("Wypełniacz %1").arg(i)));
     return xml::catalogue(
         xml::group(QStringLiteral("Narzędzia"),
@@ -172,7 +172,9 @@ void SearchTest::matchingRules()
     QFETCH(int, mode);
     QFETCH(bool, matches);
     const search::Query q(query, Mode(mode));
-    QCOMPARE(q.matches(text.toUtf8().toStdString()), matches);
+    const QByteArray utf8 = text.toUtf8();
+    QCOMPARE(q.matches(utf8.toStdString()), matches);
+    QCOMPARE(q.matches(utf8.constData()), matches); // as the document keeps it, ended by NUL
 }
 
 // The walk meets an entry at any depth, in document order, without recursion: a catalogue
@@ -192,10 +194,11 @@ void SearchTest::walkFindsEntriesAtAnyDepth()
     QVERIFY(doc.load_string(xml.c_str()));
 
     const search::Query q(QStringLiteral("dno"), Mode::Full);
-    search::CatalogueWalk walk(doc, q);
+    const search::ComparedTexts texts(doc);
+    search::CatalogueWalk walk(texts, q);
     QStringList found;
     for (;;) {
-        const auto step = walk.next(1000);
+        const auto step = walk.next(7);
         if (step == search::CatalogueWalk::Step::Done)
             break;
         if (step == search::CatalogueWalk::Step::Hit)
@@ -639,7 +642,7 @@ void SearchTest::requestsDuringAWalk()
     QVERIFY(!busyCursor());
     QVERIFY(w.mainmenu->isVisible());
     QVERIFY(f.dialogs.errors.isEmpty());
-    QCOMPARE(w.itemTable().count(), finalTree.isEmpty() ? 19 : finalTree.size() - 1);
+    QCOMPARE(w.itemTable().count(), finalTree.isEmpty() ? 49 : finalTree.size() - 1);
 }
 
 // Closing the window during a walk stops the walk at its next pause: nothing waiting runs,

@@ -70,6 +70,26 @@ bool containsFolded(std::string_view text, std::string_view upperQuery)
     return false;
 }
 
+bool containsFolded(const char *text, std::string_view upperQuery)
+{
+    // The same as above on a text that ends with its NUL, without measuring it first: the
+    // comparison of a candidate stops at the NUL, since no byte of the query is NUL.
+    const size_t m = upperQuery.size();
+    if (m == 0)
+        return true;
+    const unsigned char first = static_cast<unsigned char>(upperQuery[0]);
+    for (const char *p = text; *p; ++p) {
+        if (fold(*p) != first)
+            continue;
+        size_t j = 1;
+        while (j < m && p[j] && fold(p[j]) == static_cast<unsigned char>(upperQuery[j]))
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
+}
+
 bool startsWithFolded(std::string_view text, std::string_view upperQuery)
 {
     return upperQuery.size() <= text.size() && equalFoldedAt(text, 0, upperQuery);
@@ -87,6 +107,20 @@ bool Query::matches(std::string_view text) const
     return prefixOnly ? startsWithFolded(text, upper) : containsFolded(text, upper);
 }
 
+bool Query::matches(const char *text) const
+{
+    if (upper.empty())
+        return false;
+    if (prefixOnly) {
+        for (size_t j = 0; j < upper.size(); ++j) {
+            if (!text[j] || fold(text[j]) != static_cast<unsigned char>(upper[j]))
+                return false;
+        }
+        return true;
+    }
+    return containsFolded(text, upper);
+}
+
 const char *textElementValue(pugi::xml_node element)
 {
     const pugi::xml_node only = element.first_child();
@@ -100,48 +134,62 @@ bool isCompared(pugi::xml_node node, Mode mode)
     if (node.type() != pugi::node_element)
         return false;
     const char *name = node.name();
-    const bool compared = std::strcmp(name, "name") == 0 || (mode == Mode::Full && std::strcmp(name, "desc") == 0);
-    if (!compared)
+    if (name[0] == 'n') {
+        if (std::strcmp(name, "name") != 0)
+            return false;
+    } else if (name[0] != 'd' || mode != Mode::Full || std::strcmp(name, "desc") != 0) {
         return false;
+    }
     const pugi::xml_node parent = node.parent();
     return parent.type() == pugi::node_element && std::strcmp(parent.name(), "cditem") == 0;
 }
 
-CatalogueWalk::CatalogueWalk(pugi::xml_node from, const Query &q) : query(q), start(from), current(from) {}
-
-void CatalogueWalk::advance()
+ComparedTexts::ComparedTexts(pugi::xml_node start) : from(start)
 {
-    // Document order: the first child, else the next sibling of the node or of its nearest
-    // ancestor that has one, never leaving the subtree the walk started from.
-    if (const pugi::xml_node child = current.first_child()) {
-        current = child;
-        return;
-    }
-    for (pugi::xml_node node = current; node && node != start; node = node.parent()) {
-        if (const pugi::xml_node sibling = node.next_sibling()) {
-            current = sibling;
-            return;
+    pugi::xml_node node = start;
+    while (node) {
+        if (isCompared(node, Mode::Full)) {
+            if (const char *value = textElementValue(node)) {
+                const Text text{value, node.parent()};
+                all.push_back(text);
+                if (node.name()[0] == 'n')
+                    names.push_back(text);
+            }
+        }
+        // Document order: the first child, else the next sibling of the node or of its
+        // nearest ancestor that has one, never leaving the subtree the walk started from.
+        if (const pugi::xml_node child = node.first_child()) {
+            node = child;
+            continue;
+        }
+        pugi::xml_node up = node;
+        node = pugi::xml_node();
+        for (; up && up != start; up = up.parent()) {
+            if (const pugi::xml_node sibling = up.next_sibling()) {
+                node = sibling;
+                break;
+            }
         }
     }
-    current = pugi::xml_node();
+}
+
+CatalogueWalk::CatalogueWalk(const ComparedTexts &compared, const Query &q)
+    : texts(compared.texts(q.mode())), query(q)
+{
 }
 
 CatalogueWalk::Step CatalogueWalk::next(int budget)
 {
     hit = pugi::xml_node();
-    while (current) {
+    while (position < texts.size()) {
         if (sincePause >= budget) {
             sincePause = 0;
             return Step::Paused;
         }
         ++sincePause;
-        const pugi::xml_node node = current;
-        advance();
-        if (!isCompared(node, query.mode()))
-            continue;
-        const char *value = textElementValue(node);
-        if (value && query.matches(value)) {
-            hit = node.parent();
+        const ComparedTexts::Text &text = texts[position++];
+        if (query.matches(text.value)) {
+            hit = text.entry;
             return Step::Hit;
         }
     }

@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace search {
 
@@ -36,6 +37,8 @@ public:
     // True when the ASCII-upper-cased text matches under the query's mode. An empty query
     // matches nothing.
     bool matches(std::string_view text) const;
+    // The same for a text that ends with its NUL, as the catalogue document keeps it.
+    bool matches(const char *text) const;
 
     Mode mode() const { return searchMode; }
     const std::string &folded() const { return upper; }
@@ -48,6 +51,7 @@ private:
 
 // True when `query` (already upper-cased) occurs in `text` with a-z folded in `text`.
 bool containsFolded(std::string_view text, std::string_view upperQuery);
+bool containsFolded(const char *text, std::string_view upperQuery);
 // True when `text`, with a-z folded, begins with `upperQuery`.
 bool startsWithFolded(std::string_view text, std::string_view upperQuery);
 
@@ -59,28 +63,49 @@ const char *textElementValue(pugi::xml_node element);
 // search, "desc") whose parent is a "cditem". Names are compared exactly.
 bool isCompared(pugi::xml_node node, Mode mode);
 
-// Walks a catalogue document in document order, each node before its children, without
-// recursion, so that no nesting depth can exhaust the stack. Each call to next() goes on
-// from where the last one stopped.
+// Every text that a search compares, in document order, each with its program entry: the
+// names and descriptions of the cditem elements wherever they stand. The catalogue is read
+// once and never changes, so the list is gathered by one walk, each node before its children
+// and without recursion (no nesting depth can exhaust the stack), and every later search
+// scans the list instead of the whole document. It points into the document, which must
+// outlive it unchanged.
+class ComparedTexts {
+public:
+    explicit ComparedTexts(pugi::xml_node start);
+
+    struct Text {
+        const char *value;
+        pugi::xml_node entry; // the cditem
+    };
+    // Names and descriptions (full search) or names only (quick search).
+    const std::vector<Text> &texts(Mode mode) const { return mode == Mode::Full ? all : names; }
+    pugi::xml_node start() const { return from; }
+
+private:
+    pugi::xml_node from;
+    std::vector<Text> all;
+    std::vector<Text> names;
+};
+
+// One search over the compared texts. Each call to next() goes on from where the last one
+// stopped.
 class CatalogueWalk {
 public:
-    CatalogueWalk(pugi::xml_node start, const Query &query);
+    CatalogueWalk(const ComparedTexts &texts, const Query &query);
 
     enum class Step { Hit, Paused, Done };
-    // Visits nodes until one matches (Hit: entry() is its cditem), `budget` nodes have been
-    // visited since the last pause (Paused) or the walk is over (Done).
+    // Tests texts until one matches (Hit: entry() is its cditem), `budget` texts have been
+    // tested since the last pause (Paused) or the walk is over (Done).
     Step next(int budget);
 
     pugi::xml_node entry() const { return hit; }
 
 private:
-    void advance();
-
+    const std::vector<ComparedTexts::Text> &texts;
     const Query &query;
-    pugi::xml_node start;
-    pugi::xml_node current;
-    pugi::xml_node hit;
+    size_t position = 0;
     int sincePause = 0;
+    pugi::xml_node hit;
 };
 
 } // namespace search

@@ -57,8 +57,7 @@ void TForm1::quickSearch(QObject *sender)
             TreeBuilding building(treeBuilding);
             mainmenu->clear();
         }
-        hideDetails();
-        repaint();
+        hideDetails(); // painted at the walk's first pause, as for the full search
         startResults();
         quickSearchDisc(xmldoc.document(), query);
         if (search.closing)

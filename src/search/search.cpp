@@ -33,8 +33,8 @@
 
 namespace {
 
-// Nodes visited between two looks at the clock.
-constexpr int nodesPerLook = 256;
+// Texts tested between two looks at the clock.
+constexpr int textsPerLook = 32;
 
 class CloseWatcher : public QObject {
 public:
@@ -166,7 +166,8 @@ void TForm1::SearchImgClick(QObject *sender)
         }
         hideDetails();
         showSpinner();
-        repaint();
+        // No repaint here: a search that ends within its first time slice shows its results
+        // without flashing an empty window; a longer one paints the spinner at its first pause.
         startResults();
         searchDisc(xmldoc.document(), query);
         if (search.closing)
@@ -216,9 +217,11 @@ void TForm1::walkDisc(pugi::xml_node from, const QString &query, bool quick)
     };
 
     const search::Query q(query, quick ? search::Mode::Quick : search::Mode::Full);
-    search::CatalogueWalk walk(from, q);
+    if (!search.texts || search.texts->start() != from)
+        search.texts = std::make_unique<search::ComparedTexts>(from);
+    search::CatalogueWalk walk(*search.texts, q);
     for (;;) {
-        const auto step = walk.next(nodesPerLook);
+        const auto step = walk.next(textsPerLook);
         if (step == search::CatalogueWalk::Step::Done)
             break;
         if (step == search::CatalogueWalk::Step::Paused) {

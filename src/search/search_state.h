@@ -1,9 +1,13 @@
 // What the window keeps for its disc searches: whether a walk is under way, the requests
-// that arrived during it, the fade's tick counter and the spinner's animation.
+// that arrived during it, the fade's tick counter, the spinner's animation and the texts that
+// the searches compare.
 #pragma once
+
+#include "search/matching.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <memory>
 #include <vector>
 
 class QMovie;
@@ -31,5 +35,6 @@ struct SearchState {
     int sliceMilliseconds = 15;         // how long a walk runs before the window takes them
     int fadeTicks = 30;                 // ticks of Timer1 left before the notice goes
     QMovie *spinner = nullptr;          // the animation shown in `spiner`, owned by the window
+    std::unique_ptr<search::ComparedTexts> texts; // gathered at the first search
     QObject *closeWatcher = nullptr;    // tells the walk that the window closes
 };
