@@ -1,4 +1,4 @@
-// The archive search on a generated archive of earlier discs: the first search (loading and
+// The full search with the archive option on a generated archive of earlier discs: the first search (loading and
 // parsing the database, then searching it) and a second search (searching only), beside the
 // floor measured in the same run: pugixml parsing the same bytes and a bare scan of the same
 // names and descriptions. Prints the best of several runs, the ratios and the peak memory.
@@ -33,9 +33,10 @@ public:
 
 class NoLauncher : public Launcher {
 public:
-    void openPath(const QString &) override {}
-    void openUrl(const QString &) override {}
-    void startProgram(const QString &, const QStringList &) override {}
+    bool openPath(const QString &, const QString &) override { return true; }
+    bool openUrl(const QString &) override { return true; }
+    bool startProgram(const ProgramStart &) override { return true; }
+    void minimise(QWidget &) override {}
 };
 
 double bestOf(int runs, const std::function<void()> &work)
@@ -129,12 +130,12 @@ int main(int argc, char *argv[])
 
     form.cbArchiwum->setChecked(true);
     form.eSearch->setText(query);
+    // The whole full search with the archive option on; the disc of the benchmark is small, so
+    // nearly all of it is the archive step.
     const auto archiveSearch = [&](bool reload) {
         if (reload)
             form.archiveLoaded = false;
-        form.mainmenu->clear();
-        form.mainmenu->addTopLevelItem(new QTreeWidgetItem(QStringList(resultsHeading)));
-        form.archiveStep();
+        form.SearchImgClick();
     };
     const double first = bestOf(5, [&] { archiveSearch(true); });
     const double second = bestOf(5, [&] { archiveSearch(false); });
