@@ -33,9 +33,10 @@ public:
 
 class NoLauncher : public Launcher {
 public:
-    void openPath(const QString &) override {}
-    void openUrl(const QString &) override {}
-    void startProgram(const QString &, const QStringList &) override {}
+    bool openPath(const QString &, const QString &) override { return false; }
+    bool openUrl(const QString &) override { return false; }
+    bool startProgram(const ProgramStart &) override { return false; }
+    void minimise(QWidget &) override {}
 };
 
 double bestOf(int runs, const std::function<void()> &work)

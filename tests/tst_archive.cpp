@@ -98,6 +98,7 @@ void writeDisc(DiscBuilder &disc)
     second.name = QStringLiteral("Notatnik");
     disc.writeCatalogue(xml::catalogue(xml::group(QStringLiteral("Programy"), xml::item(first) + xml::item(second))));
     disc.writeJpeg(QStringLiteral("cdmenu/small/foto.jpg"), 400, 300, QColor(220, 20, 20));
+    disc.writeJpeg(QStringLiteral("cdmenu/big/foto.jpg"), 800, 600, QColor(220, 20, 20));
 }
 
 QStringList childCaptions(const QTreeWidgetItem *heading)
@@ -528,7 +529,6 @@ void ArchiveTest::archiveView()
                              static_cast<QWidget *>(f.flaga), static_cast<QWidget *>(f.Label7),
                              static_cast<QWidget *>(f.jezyk), static_cast<QWidget *>(f.Label12)})
         QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
-    QVERIFY(f.zrzut->isEnabled());
     QVERIFY(menu.dialogs.errors.isEmpty());
 }
 

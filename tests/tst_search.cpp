@@ -93,6 +93,7 @@ private slots:
     void noResultsNoticeFades();
     void spinnerDuringTheWalk();
     void everyResultIsListedAndSelectable();
+    void archiveOptionCaption();
 
     void quickSearch_data();
     void quickSearch();
@@ -398,6 +399,22 @@ void SearchTest::everyResultIsListedAndSelectable()
         f.click(f.form->mainmenu->topLevelItem(0)->child(i));
         QCOMPARE(f.form->tytul->caption(), QStringLiteral("Program %1").arg(i));
     }
+}
+
+// A click on the option's caption turns the archive option over; with the option on, the
+// full search still finishes with its disc results.
+void SearchTest::archiveOptionCaption()
+{
+    MenuFixture f;
+    QVERIFY(start(f));
+    f.form->Label13->show();
+    QTest::mouseClick(f.form->Label13, Qt::LeftButton);
+    QVERIFY(f.form->cbArchiwum->isChecked());
+    f.form->eSearch->setText(QStringLiteral("edytor"));
+    QTest::mouseClick(f.form->SearchImg, Qt::LeftButton);
+    QCOMPARE(f.treeLines(), results({QStringLiteral("Alfa Edytor"), QStringLiteral("beta edytor")}));
+    QTest::mouseClick(f.form->Label13, Qt::LeftButton);
+    QVERIFY(!f.form->cbArchiwum->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -62,8 +62,6 @@ void TForm1::showArchiveView(QTreeWidgetItem *node)
     painter.end();
     zrzut->setPicture(surface);
     zrzut->show();
-    // The enlargement belongs to catalogue entries; a record has no large screenshot.
-    zrzut->setEnabled(false);
 
     require->setCaption(details::shortened(field(record, "System"), details::archiveRequireLimit));
     require->show();

@@ -33,7 +33,6 @@ void TForm1::refreshPanel()
 {
     Label4->setCaption(QStringLiteral("Rodzaj"));
     Label4->setFontStyle(false, false);
-    zrzut->setEnabled(true); // the archive view turns the enlargement off
     discardSimilarLabels();
 
     QTreeWidgetItem *node = mainmenu->currentItem();
