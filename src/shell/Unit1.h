@@ -32,6 +32,7 @@ class Dialogs;
 class Label;
 class Launcher;
 class Picture;
+class RatingSender;
 class SearchEdit;
 
 class TForm1 : public QWidget {
@@ -149,6 +150,9 @@ public:
     void showArchiveView(QTreeWidgetItem *node);
 
     // --- Rating submission (src/ratings)
+    void gwTwojaClick();
+    // Sends the ratings and shows each answer; tests point it at a local server.
+    RatingSender &ratingSender();
 
     // --- Hover feedback (src/feedback)
 
@@ -276,6 +280,7 @@ private:
     // archive:
     archive::State archiveData;
     // rating:
+    RatingSender *sending = nullptr; // made on the first rating sent
     // hover:
 };
 

@@ -230,6 +230,7 @@ void TForm1::bindEvents()
     // Archive.
 
     // Rating submission.
+    connect(gwTwoja, &Picture::clicked, this, [this] { guard([this] { gwTwojaClick(); }); });
 
     // Hover feedback.
 }
