@@ -94,8 +94,9 @@ QByteArray archiveXml(int records, quint64 seed, const DemoCatalogue &current)
 
     QString out;
     out.reserve(records * 420 + 256);
-    // Nothing but the declaration may stand before the root element.
-    out += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<archiwum>\n");
+    // Nothing but the declaration may stand before the root element. Written in the disc's
+    // code page, as the catalogue is.
+    out += QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<archiwum>\n");
     for (int i = 0; i < records; ++i) {
         Rng rng = Rng::stream(seed, 0x617263, static_cast<quint64>(i));
         const int issue = static_cast<int>(static_cast<qint64>(i) * issues / qMax(1, records));
@@ -137,7 +138,7 @@ QByteArray archiveXml(int records, quint64 seed, const DemoCatalogue &current)
         out += QStringLiteral("  </program>\n");
     }
     out += QStringLiteral("</archiwum>\n");
-    return out.toUtf8();
+    return toWindows1250(out);
 }
 
 } // namespace demo

@@ -8,7 +8,7 @@
 
 namespace demo {
 
-// UTF-8 XML with `records` <program> records. Some records repeat names of
+// Windows-1250 XML with `records` <program> records. Some records repeat names of
 // programs on the current disc, as older editions.
 QByteArray archiveXml(int records, quint64 seed, const DemoCatalogue &current);
 

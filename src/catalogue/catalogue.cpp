@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-QString parseProblem(pugi::xml_parse_status status)
+QString xmlParseProblem(pugi::xml_parse_status status)
 {
     switch (status) {
     case pugi::status_unrecognized_tag:
@@ -40,8 +38,6 @@ QString parseProblem(pugi::xml_parse_status status)
     }
 }
 
-} // namespace
-
 void Catalogue::load(const QString &path, const QString &shownName)
 {
     loaded = false;
@@ -68,7 +64,7 @@ void Catalogue::load(const QString &path, const QString &shownName)
         throw MenuError(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML (wiersz %2): %3")
                             .arg(shownName)
                             .arg(line)
-                            .arg(parseProblem(result.status)));
+                            .arg(xmlParseProblem(result.status)));
     }
     // The document holds its own copy of the text; only where the lines end is kept.
     for (qsizetype at = utf8.indexOf('\n'); at >= 0; at = utf8.indexOf('\n', at + 1))

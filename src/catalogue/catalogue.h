@@ -6,6 +6,9 @@
 #include <pugixml.hpp>
 #include <vector>
 
+// What the parser found wrong, in words for the error box.
+QString xmlParseProblem(pugi::xml_parse_status status);
+
 class Catalogue {
 public:
     // Parses the file. Throws MenuError naming the file (and the line, where known) when the

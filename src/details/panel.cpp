@@ -40,7 +40,7 @@ void TForm1::refreshPanel()
         showEmptyView();
         return;
     }
-    if (node->parent()->text(0) == archiveResultsHeading) {
+    if (isArchiveHeading(node->parent())) {
         showArchiveView(node);
         return;
     }
@@ -59,13 +59,6 @@ void TForm1::showEmptyView()
     background->show();
     for (QWidget *control : detailControls())
         control->hide();
-}
-
-void TForm1::showArchiveView(QTreeWidgetItem *)
-{
-    // Archive records get their own view with the archive search; until then they show
-    // nothing but the background.
-    showEmptyView();
 }
 
 void TForm1::showEntryView(int slot)

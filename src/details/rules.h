@@ -19,6 +19,10 @@ inline constexpr Limit licenseLimit{33, 30, "..."};
 inline constexpr Limit langLimit{33, 30, "..."};
 inline constexpr Limit requireLimit{25, 22, "..."};
 inline constexpr Limit similarLimit{33, 30, "..."};
+// The archive view's own limits.
+inline constexpr Limit archiveRequireLimit{33, 30, "..."};
+inline constexpr Limit archiveStatusLimit{33, 33, "..."};
+inline constexpr Limit archiveWwwLimit{33, 33, "..."};
 
 QString shortened(const QString &s, const Limit &limit);
 

@@ -5,12 +5,14 @@
 //   src/details    the panel refresh mainmenuClick and its views, similar programs
 //   src/ratings    the star pictures and the reader's stars
 //   src/actions    install, run and browse, the web links, the banner, the enlarged screenshot
-//   src/search     the full search, the quick search and the life of the results view
+//   src/search     the full search, the quick search and the life of the results view; the
+//                  archive database and its search (the archive view is in src/details)
 #pragma once
 
 #include "catalogue/catalogue.h"
 #include "catalogue/item_table.h"
 #include "details/similar_index.h"
+#include "search/archive.h"
 #include "search/search_state.h"
 
 #include <QImage>
@@ -140,6 +142,13 @@ private:
 public:
 
     // --- Archive database, archive search and archive view (src/search, src/details)
+    // Adds the archive results heading after the nodes of mainmenu and lists below it, last
+    // record first, every record whose name or description holds the text.
+    void searchArchive(const QString &searchText);
+    // True for the heading that the archive search added (whatever its caption).
+    bool isArchiveHeading(const QTreeWidgetItem *node) const;
+    const archive::State &archiveDatabase() const { return archiveData; }
+    void showArchiveView(QTreeWidgetItem *node);
 
     // --- Rating submission (src/ratings)
     void gwTwojaClick();
@@ -178,7 +187,6 @@ private:
     void refreshPanel();
     void showEmptyView();
     void showEntryView(int slot);
-    void showArchiveView(QTreeWidgetItem *node);
     void drawThumbnail(pugi::xml_node entry);
     void discardSimilarLabels();
     void reportPanelFault(const QString &faults);
@@ -274,6 +282,7 @@ private:
     // search:
     SearchState search;
     // archive:
+    archive::State archiveData;
     // rating:
     RatingSender *sending = nullptr; // made on the first rating sent
     // hover:
