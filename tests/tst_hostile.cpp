@@ -73,6 +73,8 @@ private slots:
     void menuWithstandsDisc_data();
     void menuWithstandsDisc();
 
+    void malformedCatalogueEndsStartUp_data();
+    void malformedCatalogueEndsStartUp();
     void headerFileThatIsNoFileCostsNothing();
     void headerLineIsReadOnlyInPart();
     void hugeDescriptionStaysWhole();
@@ -122,6 +124,42 @@ void HostileTest::menuWithstandsDisc()
     QVERIFY2(menu.launcher.calls.isEmpty(), qPrintable(menu.launcher.calls.join(u'\n')));
     QCOMPARE(listing(menu.root.path()), before);
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/bitrama-pwned")));
+}
+
+void HostileTest::malformedCatalogueEndsStartUp_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("says");
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- k -->\n<cdmenu>\n";
+    const QByteArray groups = "<cdgroup><name>Gry</name><cditem><name>Kulki</name></cditem></cdgroup>\n"
+                              "<cdgroup><name>Inne</name><cditem><name>Notes</name></cditem></cdgroup>\n";
+    QTest::newRow("ampersand") << head + groups + "<cdgroup><name>Gry & zabawy</name></cdgroup>\n</cdmenu>\n"
+                               << "wiersz 6";
+    QTest::newRow("entity") << head + groups + "<cdgroup><name>Gry&nbsp;i&nbsp;zabawy</name></cdgroup>\n</cdmenu>\n"
+                            << "wiersz 6";
+    QTest::newRow("after the root") << head + groups + "</cdmenu>\n<cdmenu>" + groups + "</cdmenu>\n" << "wiersz 7";
+    QTest::newRow("three nodes before the root")
+        << "<!DOCTYPE cdmenu>\n<!-- a -->\n<!-- b -->\n<cdmenu>\n" + groups + "</cdmenu>\n" << "wierszu 4";
+}
+
+void HostileTest::malformedCatalogueEndsStartUp()
+{
+    // The error box names the file and the line; no tree is left that would hide programs.
+    QFETCH(QByteArray, list);
+    QFETCH(QString, says);
+    StartedMenu menu([&](const QString &base) {
+        QDir().mkpath(base + QStringLiteral("/cdmenu"));
+        QFile file(base + QStringLiteral("/cdmenu/list.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(list);
+    });
+    QVERIFY(menu.start());
+    QCOMPARE(menu.dialogs.errors.size(), 1);
+    QVERIFY2(menu.dialogs.errors.front().contains(QStringLiteral("cdmenu\\list.xml")), qPrintable(menu.dialogs.errors.front()));
+    QVERIFY2(menu.dialogs.errors.front().contains(says), qPrintable(menu.dialogs.errors.front()));
+    QCOMPARE(menu.form->mainmenu->topLevelItemCount(), 0);
+    QVERIFY(menu.form->statusText() != QStringLiteral("OK"));
+    QVERIFY(!busyCursor());
 }
 
 void HostileTest::headerFileThatIsNoFileCostsNothing()

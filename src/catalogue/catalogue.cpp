@@ -7,7 +7,6 @@
 #include <QFile>
 #include <cstring>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -46,6 +45,15 @@ QString parseProblem(pugi::xml_parse_status status)
 
 void Catalogue::load(const QString &path, const QString &shownName)
 {
+    beginLoad(path, shownName);
+    confirmWellFormed();
+}
+
+void Catalogue::beginLoad(const QString &path, const QString &shownName)
+{
+    if (pendingCheck.valid())
+        pendingCheck.wait();
+    pendingCheck = {};
     loaded = false;
     doc.reset();
     utf8.clear();
@@ -62,22 +70,14 @@ void Catalogue::load(const QString &path, const QString &shownName)
     utf8 = xmlEncoding::toUtf8(raw, shownName);
 
     // The document model is lenient, so the strict check reads the same text beside it, on
-    // a second thread: a malformed catalogue is refused, not shown with programs missing.
-    std::optional<XmlFault> fault;
-    std::thread strict([this, &fault] { fault = checkWellFormed(utf8); });
+    // a second thread, while this one parses and the caller builds the tree.
+    pendingCheck = std::async(std::launch::async, [text = utf8] { return checkWellFormed(text); });
     const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
     const pugi::xml_parse_result result = doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), options,
                                                           pugi::encoding_utf8);
-    strict.join();
-    if (fault) {
-        doc.reset();
-        throw MenuError(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML (wiersz %2, kolumna %3): %4")
-                            .arg(shownName)
-                            .arg(fault->line)
-                            .arg(fault->column)
-                            .arg(fault->message));
-    }
     if (!result) {
+        // The strict check tells the fault more exactly, where it has found one.
+        confirmWellFormed();
         const int line = xmlEncoding::lineAt(utf8, static_cast<qsizetype>(result.offset));
         doc.reset();
         throw MenuError(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML (wiersz %2): %3")
@@ -86,6 +86,22 @@ void Catalogue::load(const QString &path, const QString &shownName)
                             .arg(parseProblem(result.status)));
     }
     loaded = true;
+}
+
+void Catalogue::confirmWellFormed()
+{
+    if (!pendingCheck.valid())
+        return;
+    const std::optional<XmlFault> fault = pendingCheck.get();
+    if (!fault)
+        return;
+    loaded = false;
+    doc.reset();
+    throw MenuError(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML (wiersz %2, kolumna %3): %4")
+                        .arg(fileName)
+                        .arg(fault->line)
+                        .arg(fault->column)
+                        .arg(fault->message));
 }
 
 pugi::xml_node Catalogue::root() const

@@ -82,7 +82,7 @@ void TForm1::startUp()
     } catch (const MenuError &e) {
         deferredErrors << e.message();
     }
-    xmldoc.load(paths::dataFile(base, QStringLiteral("list.xml")), QStringLiteral("cdmenu\\list.xml"));
+    xmldoc.beginLoad(paths::dataFile(base, QStringLiteral("list.xml")), QStringLiteral("cdmenu\\list.xml"));
     log(QStringLiteral("Lista programów wczytana"));
 
     BusyCursor busy;
@@ -96,7 +96,15 @@ void TForm1::startUp()
         }
     }
     background->hide();
-    buildTree();
+    // The strict check of the catalogue runs beside the build; a malformed catalogue leaves
+    // no tree behind, and its fault is the one reported.
+    try {
+        buildTree();
+    } catch (const MenuError &) {
+        refuseMalformedCatalogue();
+        throw;
+    }
+    refuseMalformedCatalogue();
     startSelection();
     log(QStringLiteral("OK"));
 }

@@ -104,6 +104,7 @@ private:
 
     // tree.cpp
     void buildTree();
+    void refuseMalformedCatalogue();
     void startSelection();
     void treeCollapsed(QTreeWidgetItem *item);
 
