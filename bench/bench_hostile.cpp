@@ -1,11 +1,10 @@
 // Start-up and clicks on each hostile disc: the slowest start-up (window shown, first frame
 // painted) and the slowest click on a node (selection, panel refresh and repaint), against
 // the floor that none may take 2 s or more. On the huge disc every 97th node is clicked.
-#include "actions/launcher.h"
+#include "fakes.h"
 #include "hostile_discs.h"
 #include "shell/Unit1.h"
 #include "shell/controls.h"
-#include "shell/dialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,20 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-class QuietDialogs : public Dialogs {
-public:
-    void error(const QString &) override {}
-    bool askYesNo(const QString &, const QString &) override { return false; }
-    void message(const QString &) override {}
-};
-
-class NoLauncher : public Launcher {
-public:
-    void openPath(const QString &) override {}
-    void openUrl(const QString &) override {}
-    void startProgram(const QString &, const QStringList &) override {}
-};
 
 constexpr double floorMs = 2000.0;
 
@@ -54,8 +39,8 @@ int main(int argc, char *argv[])
         const QString base = root.path() + QStringLiteral("/plyta");
         disc.write(base);
 
-        QuietDialogs dialogs;
-        NoLauncher launcher;
+        FakeDialogs dialogs; // records, never blocks
+        RecordingLauncher launcher;
         QElapsedTimer timer;
         timer.start();
         TForm1 form(base + QStringLiteral("/bitrama-dvd"), launcher, dialogs);
