@@ -648,6 +648,12 @@ void PanelTest::similarCaptionAndHint_data()
                                                << QString(48, u'x') + ".\r\n...";
     QTest::newRow("cut at 50 before the breaks") << "Cięcie" << QString(49, u'x') + ". Dalej" << "Cięcie"
                                                  << QString(49, u'x') + "....";
+    // Characters are counted as the reader sees them: an emoji is one and is never split.
+    const QString emoji = QStringLiteral("\U0001F3AE");
+    QTest::newRow("emoji counts once") << run(32) + emoji << emoji.repeated(60) << run(32) + emoji
+                                       << emoji.repeated(50) + "...";
+    QTest::newRow("emoji never split") << run(33) + emoji << run(49) + emoji + emoji << run(30) + "..."
+                                       << run(49) + emoji + "...";
 }
 
 void PanelTest::similarCaptionAndHint()

@@ -1,11 +1,13 @@
 #include "catalogue.h"
 
 #include "shell/errors.h"
+#include "wellformed.h"
 #include "xml_encoding.h"
 
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 QString xmlParseProblem(pugi::xml_parse_status status)
 {
@@ -40,6 +42,15 @@ QString xmlParseProblem(pugi::xml_parse_status status)
 
 void Catalogue::load(const QString &path, const QString &shownName)
 {
+    beginLoad(path, shownName);
+    confirmWellFormed();
+}
+
+void Catalogue::beginLoad(const QString &path, const QString &shownName)
+{
+    if (pendingCheck.valid())
+        pendingCheck.wait();
+    pendingCheck = {};
     loaded = false;
     doc.reset();
     utf8.clear();
@@ -55,10 +66,15 @@ void Catalogue::load(const QString &path, const QString &shownName)
     utf8 = xmlEncoding::toUtf8(file.readAll(), shownName);
     file.close();
 
+    // The document model is lenient, so the strict check reads the same text beside it, on
+    // a second thread, while this one parses and the caller builds the tree.
+    pendingCheck = std::async(std::launch::async, [text = utf8] { return checkWellFormed(text); });
     const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
     const pugi::xml_parse_result result = doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), options,
                                                           pugi::encoding_utf8);
     if (!result) {
+        // The strict check tells the fault more exactly, where it has found one.
+        confirmWellFormed();
         const int line = xmlEncoding::lineAt(utf8, static_cast<qsizetype>(result.offset));
         doc.reset();
         throw MenuError(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML (wiersz %2): %3")
@@ -73,15 +89,36 @@ void Catalogue::load(const QString &path, const QString &shownName)
     loaded = true;
 }
 
+void Catalogue::confirmWellFormed()
+{
+    if (!pendingCheck.valid())
+        return;
+    const std::optional<XmlFault> fault = pendingCheck.get();
+    if (!fault)
+        return;
+    loaded = false;
+    doc.reset();
+    throw MenuError(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML (wiersz %2, kolumna %3): %4")
+                        .arg(fileName)
+                        .arg(fault->line)
+                        .arg(fault->column)
+                        .arg(fault->message));
+}
+
 pugi::xml_node Catalogue::root() const
 {
     pugi::xml_node node = doc.first_child();
     if (node)
         node = node.next_sibling();
-    if (!node) {
+    if (!node || node.type() != pugi::node_element) {
+        // Two or more nodes before the root element would make a comment or a processing
+        // instruction the root: an empty tree that looks like a disc without programs.
+        const pugi::xml_node element = doc.document_element();
+        const QString where = element ? QStringLiteral(" (element główny stoi w wierszu %1)").arg(lineOf(element))
+                                      : QString();
         throw MenuError(QStringLiteral("W pliku %1 przed elementem głównym musi stać dokładnie jeden węzeł "
-                                       "(komentarz, instrukcja przetwarzania albo deklaracja typu dokumentu)")
-                            .arg(fileName));
+                                       "(komentarz, instrukcja przetwarzania albo deklaracja typu dokumentu)%2")
+                            .arg(fileName, where));
     }
     return node;
 }

@@ -1,8 +1,12 @@
 // The disc catalogue list.xml: loading, its root, captions and texts.
 #pragma once
 
+#include "wellformed.h"
+
 #include <QByteArray>
 #include <QString>
+#include <future>
+#include <optional>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -14,13 +18,22 @@ public:
     // Parses the file. Throws MenuError naming the file (and the line, where known) when the
     // file is missing or unreadable, its encoding is unknown, or it is not well-formed.
     void load(const QString &path, const QString &shownName);
+
+    // The same in two steps, so that the strict well-formedness check runs on a second
+    // thread while the caller already builds from the document: beginLoad throws what load
+    // throws except for faults that only the strict check finds; confirmWellFormed waits
+    // for that check and throws for such a fault, dropping the document (whatever was built
+    // from it must go first).
+    void beginLoad(const QString &path, const QString &shownName);
+    void confirmWellFormed();
     bool isLoaded() const { return loaded; }
 
     const pugi::xml_document &document() const { return doc; }
 
     // The catalogue's root: the top-level node at position 1 (the XML declaration is not a
     // node, so the root element must follow exactly one comment, processing instruction or
-    // document type declaration). Throws MenuError when there is no such node.
+    // document type declaration). Throws MenuError, naming the file and the line of the root
+    // element, when that node is missing or is not an element.
     pugi::xml_node root() const;
 
     // The caption that the tree shows for a cdgroup or cditem: the text of its first child
@@ -40,6 +53,7 @@ public:
     static QString childText(pugi::xml_node parent, const char *name);
 
 private:
+    std::future<std::optional<XmlFault>> pendingCheck;
     pugi::xml_document doc;
     QByteArray utf8;                 // the text while it is parsed
     std::vector<qsizetype> lineEnds; // offsets of its line breaks, to tell lines in error messages

@@ -3,6 +3,7 @@
 
 #include "shell/busy_cursor.h"
 #include "shell/controls.h"
+#include "shell/errors.h"
 
 #include <QTreeWidgetItem>
 
@@ -52,6 +53,20 @@ void TForm1::buildTree()
             }
         }
         top->setExpanded(true);
+    }
+}
+
+void TForm1::refuseMalformedCatalogue()
+{
+    try {
+        xmldoc.confirmWellFormed();
+    } catch (const MenuError &) {
+        {
+            BuildingScope building(treeBuilding);
+            mainmenu->clear();
+        }
+        items.clear();
+        throw;
     }
 }
 

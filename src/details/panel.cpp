@@ -67,7 +67,7 @@ void TForm1::showEntryView(int slot)
     panelFaults.clear();
 
     selectedEntry = slot;
-    opis->setPlainText(childText(entry, "desc"));
+    opis->setDescription(childText(entry, "desc"));
     opis->show();
     background->hide();
 

@@ -29,7 +29,7 @@ QPoint thumbnailOffset(int width, int height)
 
 QString similarHint(const QString &description)
 {
-    QString hint = description.left(50);
+    QString hint = text::leftCharacters(description, 50);
     hint.replace(QLatin1String(". "), QLatin1String(".\r\n"));
     return hint + QLatin1String("...");
 }

@@ -76,9 +76,14 @@ void TForm1::FormActivate()
 void TForm1::startUp()
 {
     log(QStringLiteral("Wczytywanie danych"));
-    loadHeaderLine();
+    // The header file is optional: one that cannot be read is reported once the menu is up.
+    try {
+        loadHeaderLine();
+    } catch (const MenuError &e) {
+        deferredErrors << e.message();
+    }
     similarIndex.clear();
-    xmldoc.load(paths::dataFile(base, QStringLiteral("list.xml")), QStringLiteral("cdmenu\\list.xml"));
+    xmldoc.beginLoad(paths::dataFile(base, QStringLiteral("list.xml")), QStringLiteral("cdmenu\\list.xml"));
     log(QStringLiteral("Lista programów wczytana"));
 
     BusyCursor busy;
@@ -92,7 +97,15 @@ void TForm1::startUp()
         }
     }
     background->hide();
-    buildTree();
+    // The strict check of the catalogue runs beside the build; a malformed catalogue leaves
+    // no tree behind, and its fault is the one reported.
+    try {
+        buildTree();
+    } catch (const MenuError &) {
+        refuseMalformedCatalogue();
+        throw;
+    }
+    refuseMalformedCatalogue();
     startSelection();
     log(QStringLiteral("OK"));
 }
@@ -107,12 +120,14 @@ void TForm1::reportDeferred()
 
 void TForm1::loadHeaderLine()
 {
-    QFile file(paths::dataFile(base, QStringLiteral("tytul.txt")));
-    if (!file.exists())
+    const QString path = paths::dataFile(base, QStringLiteral("tytul.txt"));
+    if (!paths::fileExists(path)) // missing, or a folder of that name
         return;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw MenuError(QStringLiteral("Nie można odczytać pliku cdmenu\\tytul.txt: %1").arg(file.errorString()));
-    Label1->setCaption(text::firstLine(file.readAll()));
+    // Only the first line is shown, so only the start of the file is read.
+    Label1->setCaption(text::firstLine(file.read(text::headerLineReadLimit)));
 }
 
 void TForm1::loadBackground()

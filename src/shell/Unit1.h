@@ -180,6 +180,7 @@ private:
 
     // tree.cpp
     void buildTree();
+    void refuseMalformedCatalogue();
     void startSelection();
     void treeCollapsed(QTreeWidgetItem *item);
 

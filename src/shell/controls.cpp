@@ -499,6 +499,53 @@ DescriptionBox::DescriptionBox(QWidget *parent, const QString &name) : QPlainTex
     setPalette(p);
 }
 
+void DescriptionBox::setDescription(const QString &text)
+{
+    qsizetype run = 0; // characters since the last line break
+    bool hasLongParagraph = false;
+    for (const QChar c : text) {
+        run = (c == u'\n' || c == u'\r') ? 0 : run + 1;
+        if (run > pieceLength) {
+            hasLongParagraph = true;
+            break;
+        }
+    }
+    if (!hasLongParagraph) {
+        setPlainText(text);
+        return;
+    }
+    // A break goes after the last blank of a piece (or at its end when it has none, never
+    // between the halves of a surrogate pair).
+    QString broken;
+    broken.reserve(text.size() + text.size() / pieceLength + 1);
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        qsizetype lineEnd = start;
+        while (lineEnd < n && lineEnd - start <= pieceLength && text.at(lineEnd) != u'\n' && text.at(lineEnd) != u'\r')
+            ++lineEnd;
+        if (lineEnd - start <= pieceLength) {
+            // The rest of this paragraph is short enough; keep it with its line break.
+            const qsizetype next = lineEnd < n ? lineEnd + 1 : n;
+            broken += QStringView(text).mid(start, next - start);
+            start = next;
+            continue;
+        }
+        qsizetype cut = start + pieceLength;
+        qsizetype blank = cut;
+        while (blank > start + pieceLength / 2 && text.at(blank - 1) != u' ')
+            --blank;
+        if (text.at(blank - 1) == u' ')
+            cut = blank;
+        else if (text.at(cut).isLowSurrogate())
+            --cut;
+        broken += QStringView(text).mid(start, cut - start);
+        broken += u'\n';
+        start = cut;
+    }
+    setPlainText(broken);
+}
+
 void DescriptionBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QPlainTextEdit::mouseReleaseEvent(event);

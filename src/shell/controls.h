@@ -151,6 +151,12 @@ class DescriptionBox : public QPlainTextEdit {
 public:
     DescriptionBox(QWidget *parent, const QString &name);
 
+    // Shows a program's description. Every character is kept; a paragraph of more than
+    // `pieceLength` characters is broken into paragraphs of about that length at blanks, as
+    // the box lays out only the paragraphs it shows, but each of those whole.
+    void setDescription(const QString &text);
+    static constexpr qsizetype pieceLength = 4096;
+
 signals:
     void clicked();
     void typed(QChar key);

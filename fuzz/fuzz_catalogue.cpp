@@ -1,0 +1,81 @@
+// libFuzzer target: the input is the disc's cdmenu/list.xml. It goes through what a disc
+// goes through: encoding detection, the catalogue load with its strict check, the tree
+// build and the start selection, then a panel refresh of every node. A crash, a sanitizer
+// report, a busy cursor left behind or a launcher call is a finding.
+#include "fakes.h"
+#include "shell/Unit1.h"
+#include "shell/controls.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct World {
+    QApplication *app = nullptr; // lives until the process ends; never destroyed at exit
+    std::unique_ptr<QTemporaryDir> disc;
+    QString catalogue;
+    QString workingFolder;
+};
+
+World &world()
+{
+    static World w;
+    return w;
+}
+
+[[noreturn]] void finding(const char *what)
+{
+    std::fprintf(stderr, "finding: %s\n", what);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    World &w = world();
+    w.app = new QApplication(*argc, *argv);
+    w.workingFolder = QDir::currentPath();
+    w.disc = std::make_unique<QTemporaryDir>();
+    QDir(w.disc->path()).mkpath(QStringLiteral("cdmenu"));
+    w.catalogue = w.disc->path() + QStringLiteral("/cdmenu/list.xml");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    World &w = world();
+    {
+        QFile file(w.catalogue);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            finding("the catalogue could not be written");
+        file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
+    }
+
+    FakeDialogs dialogs;
+    RecordingLauncher launcher;
+    TForm1 form(w.disc->path() + QStringLiteral("/bitrama-dvd"), launcher, dialogs);
+    form.FormActivate();
+    if (QApplication::overrideCursor())
+        finding("busy cursor left after start-up");
+
+    for (QTreeWidgetItemIterator it(form.mainmenu); *it; ++it) {
+        form.mainmenu->setCurrentItem(*it);
+        if (QApplication::overrideCursor())
+            finding("busy cursor left after a refresh");
+    }
+    if (!launcher.calls.isEmpty())
+        finding("the launcher was called");
+    // The window makes the disc's folder the current one; the fuzzer's paths are relative.
+    QDir::setCurrent(w.workingFolder);
+    return 0;
+}
