@@ -55,6 +55,15 @@ void Catalogue::load(const QString &path, const QString &shownName)
         throw MenuError(QStringLiteral("Nie można odczytać pliku %1: %2").arg(shownName, file.errorString()));
     const QByteArray raw = file.readAll();
     file.close();
+    loadBytes(raw, shownName);
+}
+
+void Catalogue::loadBytes(const QByteArray &raw, const QString &shownName)
+{
+    loaded = false;
+    doc.reset();
+    utf8.clear();
+    fileName = shownName;
 
     utf8 = xmlEncoding::toUtf8(raw, shownName);
 

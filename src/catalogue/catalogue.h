@@ -10,6 +10,8 @@ public:
     // Parses the file. Throws MenuError naming the file (and the line, where known) when the
     // file is missing or unreadable, its encoding is unknown, or it is not well-formed.
     void load(const QString &path, const QString &shownName);
+    // The same for bytes already read from the file.
+    void loadBytes(const QByteArray &raw, const QString &shownName);
     bool isLoaded() const { return loaded; }
 
     const pugi::xml_document &document() const { return doc; }
@@ -26,6 +28,8 @@ public:
 
     // Line of a node in the file (1-based), for error messages; 0 when unknown.
     int lineOf(pugi::xml_node node) const;
+    // The parsed file as UTF-8, whatever its encoding on disc.
+    const QByteArray &utf8Bytes() const { return utf8; }
 
     // True for an element of exactly this name (letter case included).
     static bool isElement(pugi::xml_node node, const char *name);
