@@ -250,6 +250,14 @@ void CoreTest::shorten_data()
     const QString polish34 = (polish + polish).left(34);
     QTest::newRow("33 Polish of 33") << polish33 << 33 << 30 << dots << polish33;
     QTest::newRow("34 Polish of 33") << polish34 << 33 << 30 << dots << polish34.left(30) + dots;
+
+    // A character outside the Basic Multilingual Plane counts once and is never cut in half.
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("33 with an emoji of 33") << letters(32) + emoji << 33 << 30 << dots << letters(32) + emoji;
+    QTest::newRow("emoji at the cut") << letters(29) + emoji + emoji + letters(5) << 33 << 30 << dots
+                                      << letters(29) + emoji + dots;
+    QTest::newRow("emojis only") << QString(emoji).repeated(52) << 51 << 51 << brackets
+                                 << QString(emoji).repeated(51) + brackets;
 }
 
 void CoreTest::shorten()
@@ -293,6 +301,8 @@ void CoreTest::firstLine_data()
     QTest::newRow("windows-1250 line")
         << QByteArray("Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1\r\nx") << polishName;
     QTest::newRow("UTF-8 with byte order mark") << QByteArray("\xEF\xBB\xBF") + polishName.toUtf8() + "\nx" << polishName;
+    // The header file is read only in part: a sequence cut at the end leaves no broken glyph.
+    QTest::newRow("UTF-8 cut inside a letter") << QByteArray("\xEF\xBB\xBFgęś\xC4") << QStringLiteral("gęś");
 }
 
 void CoreTest::firstLine()
@@ -422,6 +432,17 @@ void CoreTest::loadErrorsNameFileAndLine_data()
         << QStringList{shownName, "wiersz 5"};
     QTest::newRow("no root element") << QByteArray("<?xml version=\"1.0\"?>\n<!-- katalog -->\n")
                                      << QStringList{shownName};
+    // A misplaced or unclosed declaration in a windows-1250 file is reported as such, not as
+    // a file that is not UTF-8.
+    const QByteArray polish = "<!-- katalog -->\n<cdmenu><cdgroup><name>Pi\xB9ta</name></cdgroup></cdmenu>\n";
+    QTest::newRow("declaration after a blank line")
+        << "\n<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n" + polish
+        << QStringList{shownName, "nie stoi na samym początku", "wiersz 2"};
+    QTest::newRow("declaration never closed") << "<?xml version=\"1.0\" encoding=\"windows-1250\"\n" + polish
+                                              << QStringList{shownName, "nie jest zamknięta", "wiersz 1"};
+    QTest::newRow("byte order mark against the declaration")
+        << "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n" + body
+        << QStringList{shownName, "UTF-8", "windows-1250"};
 }
 
 void CoreTest::loadErrorsNameFileAndLine()
@@ -462,8 +483,9 @@ void CoreTest::rootIsSecondTopLevelNode_data()
     QTest::newRow("processing instruction, root") << decl + "<?styl arkusz?>\n" + menu << int(pugi::node_element);
     QTest::newRow("doctype, root") << decl + "<!DOCTYPE cdmenu>\n" + menu << int(pugi::node_element);
     QTest::newRow("declaration, root") << decl + menu << -1;
-    QTest::newRow("doctype, comment, root") << decl + "<!DOCTYPE cdmenu>\n<!-- katalog -->\n" + menu
-                                            << int(pugi::node_comment);
+    // More than one node before the root element would make that node the root.
+    QTest::newRow("doctype, comment, root") << decl + "<!DOCTYPE cdmenu>\n<!-- katalog -->\n" + menu << -1;
+    QTest::newRow("three comments, root") << "<!-- a -->\n<!-- b -->\n<!-- c -->\n" + menu << -1;
 }
 
 void CoreTest::rootIsSecondTopLevelNode()

@@ -1,10 +1,13 @@
 #include "catalogue.h"
 
 #include "shell/errors.h"
+#include "wellformed.h"
 #include "xml_encoding.h"
 
 #include <QFile>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -67,9 +70,22 @@ void Catalogue::loadBytes(const QByteArray &raw, const QString &shownName)
 
     utf8 = xmlEncoding::toUtf8(raw, shownName);
 
+    // The document model is lenient, so the strict check reads the same text beside it, on
+    // a second thread: a malformed catalogue is refused, not shown with programs missing.
+    std::optional<XmlFault> fault;
+    std::thread strict([this, &fault] { fault = checkWellFormed(utf8); });
     const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
     const pugi::xml_parse_result result = doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), options,
                                                           pugi::encoding_utf8);
+    strict.join();
+    if (fault) {
+        doc.reset();
+        throw MenuError(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML (wiersz %2, kolumna %3): %4")
+                            .arg(shownName)
+                            .arg(fault->line)
+                            .arg(fault->column)
+                            .arg(fault->message));
+    }
     if (!result) {
         const int line = xmlEncoding::lineAt(utf8, static_cast<qsizetype>(result.offset));
         doc.reset();
@@ -86,10 +102,15 @@ pugi::xml_node Catalogue::root() const
     pugi::xml_node node = doc.first_child();
     if (node)
         node = node.next_sibling();
-    if (!node) {
+    if (!node || node.type() != pugi::node_element) {
+        // Two or more nodes before the root element would make a comment or a processing
+        // instruction the root: an empty tree that looks like a disc without programs.
+        const pugi::xml_node element = doc.document_element();
+        const QString where = element ? QStringLiteral(" (element główny stoi w wierszu %1)").arg(lineOf(element))
+                                      : QString();
         throw MenuError(QStringLiteral("W pliku %1 przed elementem głównym musi stać dokładnie jeden węzeł "
-                                       "(komentarz, instrukcja przetwarzania albo deklaracja typu dokumentu)")
-                            .arg(fileName));
+                                       "(komentarz, instrukcja przetwarzania albo deklaracja typu dokumentu)%2")
+                            .arg(fileName, where));
     }
     return node;
 }

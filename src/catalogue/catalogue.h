@@ -18,7 +18,8 @@ public:
 
     // The catalogue's root: the top-level node at position 1 (the XML declaration is not a
     // node, so the root element must follow exactly one comment, processing instruction or
-    // document type declaration). Throws MenuError when there is no such node.
+    // document type declaration). Throws MenuError, naming the file and the line of the root
+    // element, when that node is missing or is not an element.
     pugi::xml_node root() const;
 
     // The caption that the tree shows for a cdgroup or cditem: the text of its first child

@@ -146,17 +146,66 @@ QByteArray checkedUtf8(const QByteArray &bytes, const QString &fileName, const Q
 
 } // namespace
 
+namespace {
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A byte order mark decides the encoding; a declaration may only name the same one.
+void checkDeclarationAgreesWithMark(const QByteArray &utf8, bool utf16, const QString &fileName)
+{
+    const QString declared = declaredEncoding(utf8).toLower();
+    if (declared.isEmpty() || (!utf16 && isUtf8Name(declared)) || (utf16 && declared.startsWith(QLatin1String("utf-16"))))
+        return;
+    throw MenuError(QStringLiteral("Plik %1 zaczyna się znacznikiem kolejności bajtów %2, a jego deklaracja XML "
+                                   "(wiersz 1) podaje kodowanie \u201E%3\u201D")
+                        .arg(fileName, utf16 ? QStringLiteral("UTF-16") : QStringLiteral("UTF-8"), declared));
+}
+
+// The XML declaration must open the file and end in "?>"; a misplaced or unclosed one
+// would otherwise only show up as a wrong encoding.
+void checkDeclarationPlace(const QByteArray &bytes, const QString &fileName)
+{
+    qsizetype start = 0;
+    while (start < bytes.size() && isSpace(bytes.at(start)))
+        ++start;
+    const bool opens = bytes.mid(start, 5) == "<?xml" && start + 5 < bytes.size() && isSpace(bytes.at(start + 5));
+    if (!opens)
+        return;
+    if (start > 0) {
+        throw MenuError(QStringLiteral("Deklaracja XML w pliku %1 nie stoi na samym początku pliku (wiersz %2)")
+                            .arg(fileName)
+                            .arg(lineAt(bytes, start)));
+    }
+    const qsizetype end = bytes.indexOf('>');
+    if (end < 0 || bytes.at(end - 1) != '?') {
+        throw MenuError(QStringLiteral("Deklaracja XML w pliku %1 nie jest zamknięta znakami \u201E?>\u201D (wiersz %2)")
+                            .arg(fileName)
+                            .arg(1));
+    }
+}
+
+} // namespace
+
 QByteArray toUtf8(const QByteArray &bytes, const QString &fileName)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return checkedUtf8(bytes.mid(3), fileName, QStringLiteral("choć zaczyna się znacznikiem kolejności bajtów UTF-8"));
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QByteArray utf8 = bytes.mid(3);
+        checkDeclarationAgreesWithMark(utf8, false, fileName);
+        return checkedUtf8(utf8, fileName, QStringLiteral("choć zaczyna się znacznikiem kolejności bajtów UTF-8"));
+    }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
         const QString text = decoder.decode(bytes.mid(2));
-        return text.toUtf8();
+        const QByteArray utf8 = text.toUtf8();
+        checkDeclarationAgreesWithMark(utf8, true, fileName);
+        return utf8;
     }
 
+    checkDeclarationPlace(bytes, fileName);
     const QString declared = declaredEncoding(bytes);
     if (declared.isEmpty() || isUtf8Name(declared))
         return checkedUtf8(bytes, fileName, QStringLiteral("a jego deklaracja XML nie podaje innego kodowania znaków"));

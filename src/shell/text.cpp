@@ -16,11 +16,34 @@ QString trimLow(const QString &s)
     return s.mid(begin, end - begin);
 }
 
+namespace {
+
+// UTF-16 index just after the first `count` code points; -1 when the text has fewer.
+qsizetype endOfCharacters(const QString &s, qsizetype count)
+{
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    for (qsizetype seen = 0; seen < count; ++seen) {
+        if (i >= n)
+            return -1;
+        i += (s.at(i).isHighSurrogate() && i + 1 < n && s.at(i + 1).isLowSurrogate()) ? 2 : 1;
+    }
+    return i;
+}
+
+} // namespace
+
+QString leftCharacters(const QString &s, qsizetype count)
+{
+    const qsizetype end = endOfCharacters(s, count);
+    return end < 0 ? s : s.left(end);
+}
+
 QString shorten(const QString &s, int limit, int keep, const QString &marker)
 {
-    if (s.size() <= limit)
+    if (s.size() <= limit || endOfCharacters(s, limit + 1) < 0)
         return s;
-    return s.left(keep) + marker;
+    return leftCharacters(s, keep) + marker;
 }
 
 QString asciiUpper(const QString &s)
@@ -38,7 +61,8 @@ QString firstLine(const QByteArray &bytes)
 {
     QString all;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        all = QString::fromUtf8(bytes.mid(3));
+        QStringDecoder decoder(QStringDecoder::Utf8); // keeps a cut-off sequence back
+        all = decoder.decode(QByteArrayView(bytes.constData() + 3, bytes.size() - 3));
     } else {
         QStringDecoder decoder("windows-1250");
         all = decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
