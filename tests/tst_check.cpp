@@ -123,20 +123,40 @@ void CheckTest::findings_data()
     }) << QStringList{"cdmenu/list.xml: error: menu nie wczyta katalogu: „Plik cdmenu\\list.xml deklaruje nieznane "
                       "kodowanie znaków „klingon-7””"};
 
+    // Strictly well-formed, as the menu demands.
+    const auto malformed = [](const QString &from, const QString &to, const QString &tail = QString()) {
+        return Setup([=](DiscBuilder &disc) {
+            writeDefaultThumbnail(disc);
+            disc.writeCatalogue(xml::catalogue(cleanBody()).replace(from, to) + tail);
+        });
+    };
+    QTest::newRow("bare ampersand") << malformed(QStringLiteral("<name>Beta</name><desc>Opis"), QStringLiteral("<name>Beta</name><desc>Tom & Jerry"))
+                                    << QStringList{"cdmenu/list.xml:6: error: menu nie wczyta katalogu: „Plik cdmenu\\list.xml nie "
+                                                   "jest poprawnym dokumentem XML (wiersz 6, kolumna 37): niedozwolony znak lub "
+                                                   "znacznik (samotny znak & trzeba zapisać jako &amp;, a < jako &lt;)”"};
+    QTest::newRow("undefined entity") << malformed(QStringLiteral("<name>Alfa</name>"), QStringLiteral("<name>Alfa&nbsp;2</name>"))
+                                      << QStringList{"cdmenu/list.xml:5: error: menu nie wczyta katalogu: „Plik cdmenu\\list.xml "
+                                                     "nie jest poprawnym dokumentem XML (wiersz 5, kolumna 19): niezdefiniowana "
+                                                     "encja (dozwolone są &amp; &lt; &gt; &quot; &apos; i odwołania do znaków)”"};
+    QTest::newRow("content after the root") << malformed(QString(), QString(), QStringLiteral("<cdmenu/>\n"))
+                                            << QStringList{"cdmenu/list.xml:9: error: menu nie wczyta katalogu: „Plik "
+                                                           "cdmenu\\list.xml nie jest poprawnym dokumentem XML (wiersz 9, "
+                                                           "kolumna 1): tekst lub drugi element po zamknięciu elementu głównego”"};
+
     // Where the menu looks for the root, and what a tree needs.
     QTest::newRow("root right after the declaration") << Setup([](DiscBuilder &disc) {
         writeDefaultThumbnail(disc);
         disc.writeCatalogue(QStringLiteral("<?xml version=\"1.0\"?>\n<cdmenu>\n") + cleanBody() + QStringLiteral("</cdmenu>\n"));
     }) << QStringList{"cdmenu/list.xml:2: error: menu nie znajdzie elementu głównego: „W pliku cdmenu\\list.xml przed "
                       "elementem głównym musi stać dokładnie jeden węzeł (komentarz, instrukcja przetwarzania albo "
-                      "deklaracja typu dokumentu)”"};
+                      "deklaracja typu dokumentu) (element główny stoi w wierszu 2)”"};
     QTest::newRow("two comments before the root") << Setup([](DiscBuilder &disc) {
         writeDefaultThumbnail(disc);
         disc.writeCatalogue(QStringLiteral("<?xml version=\"1.0\"?>\n<!-- a -->\n<!-- b -->\n<cdmenu>\n") + cleanBody() +
                             QStringLiteral("</cdmenu>\n"));
-    }) << QStringList{"cdmenu/list.xml:3: error: menu bierze drugi węzeł pliku za element główny katalogu, a tu jest nim "
-                      "komentarz; drzewo będzie puste. Między deklaracją XML a elementem głównym ma stać dokładnie jeden "
-                      "węzeł (np. komentarz)"};
+    }) << QStringList{"cdmenu/list.xml:3: error: menu nie znajdzie elementu głównego: „W pliku cdmenu\\list.xml przed "
+                      "elementem głównym musi stać dokładnie jeden węzeł (komentarz, instrukcja przetwarzania albo "
+                      "deklaracja typu dokumentu) (element główny stoi w wierszu 4)”"};
     QTest::newRow("one empty group") << clean(QStringLiteral("<cdgroup><name>Pusta</name></cdgroup>\n"))
                                      << QStringList{"cdmenu/list.xml:3: error: drzewo menu będzie miało 1 pozycję, a potrzebuje "
                                                     "co najmniej dwóch (grupy i programu); menu nie wybierze programu na starcie"};
@@ -262,7 +282,7 @@ void CheckTest::findings_data()
         clean(cleanBody())(disc);
         disc.writeFile(QStringLiteral("cdmenu/db/prg.xml"), "<?xml version=\"1.0\"?>\n<baza>\n<prg><Nazwa>A</Nazwa>\n</baza>\n");
     }) << QStringList{"cdmenu/db/prg.xml:4: error: wyszukiwanie w archiwum nie wczyta tego pliku: „Plik cdmenu\\db\\prg.xml "
-                      "nie jest poprawnym dokumentem XML (wiersz 4): znacznik zamykający nie pasuje do otwierającego albo "
+                      "nie jest poprawnym dokumentem XML (wiersz 4, kolumna 3): znacznik zamykający nie pasuje do otwierającego albo "
                       "brak zamknięcia elementu”"};
 
     // What works but is likely not what the editors meant.

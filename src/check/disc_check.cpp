@@ -279,16 +279,11 @@ void DiscCheck::checkStructure()
     try {
         root = catalogue.root();
     } catch (const MenuError &e) {
+        // The menu takes the second top-level node for the root; point at that node.
         const pugi::xml_node first = catalogue.document().first_child();
-        atLine(first ? line(first) : 1, Severity::Error, QStringLiteral("menu nie znajdzie elementu głównego: %1").arg(quoted(e.message())));
-        return;
-    }
-    if (root.type() != pugi::node_element) {
-        atLine(line(root), Severity::Error,
-               QStringLiteral("menu bierze drugi węzeł pliku za element główny katalogu, a tu jest nim %1; drzewo "
-                              "będzie puste. Między deklaracją XML a elementem głównym ma stać dokładnie jeden węzeł "
-                              "(np. komentarz)")
-                   .arg(root.type() == pugi::node_comment ? QStringLiteral("komentarz") : QStringLiteral("węzeł, który nie jest elementem")));
+        const pugi::xml_node second = first.next_sibling();
+        atLine(second ? line(second) : line(first), Severity::Error,
+               QStringLiteral("menu nie znajdzie elementu głównego: %1").arg(quoted(e.message())));
         return;
     }
 
@@ -369,7 +364,7 @@ void DiscCheck::checkProgram(pugi::xml_node item)
             atLine(line(element), Severity::Warning,
                    QStringLiteral("tekst <%1> ma %2 znaków (mieści się %3), panel pokaże %4")
                        .arg(QLatin1String(t.element))
-                       .arg(value.size())
+                       .arg(value.toUcs4().size())
                        .arg(t.limit.limit)
                        .arg(quoted(onScreen)));
         }
