@@ -1,5 +1,6 @@
 #include "disc_check.h"
 
+#include "actions/action_rules.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/xml_encoding.h"
 #include "details/rules.h"
@@ -150,8 +151,9 @@ Report DiscCheck::run()
     QElapsedTimer total;
     total.start();
 
-    const QString peazip = paths::dataFile(base, QStringLiteral("PeaZip\\peazip.exe"));
-    unpacker = paths::fileExists(peazip);
+    // The disc's readers use Windows and its peazip.exe; the menu on this system looks for its own build.
+    unpacker = paths::fileExists(paths::dataFile(base, QStringLiteral("PeaZip\\peazip.exe")))
+               || paths::fileExists(paths::join(base, actions::unpackerFile()));
     usedFolders << pathKey(paths::dataFile(base, QStringLiteral("PeaZip")));
     defaultThumbnail = paths::fileExists(paths::dataFile(base, QStringLiteral("small\\default.jpg")));
 
@@ -558,10 +560,7 @@ void DiscCheck::checkTarget(pugi::xml_node item, const char *elementName)
     if (folder)
         usedFolders << pathKey(real);
 
-    // The menu hands installers ending in .zip or .rar (any letter case) to the unpacker on the disc.
-    const QString ending = text::asciiUpper(target.right(4));
-    const bool archive = ending == QLatin1String(".ZIP") || ending == QLatin1String(".RAR");
-    if (std::strcmp(elementName, "install") == 0 && archive && !unpacker) {
+    if (std::strcmp(elementName, "install") == 0 && actions::isArchive(target) && !unpacker) {
         atLine(at, Severity::Error,
                QStringLiteral("archiwum %1 menu rozpakowuje programem PeaZip, a na płycie brak cdmenu\\PeaZip\\peazip.exe")
                    .arg(quoted(target)));
