@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -21,6 +20,7 @@
 #include <QSize>
 #include <QStringDecoder>
 #include <algorithm>
+#include <ctime>
 #include <cstring>
 #include <utility>
 
@@ -77,8 +77,23 @@ QString pathKey(const QString &path)
 struct Picture {
     bool decoded = false;
     QSize size;
-    QString problem;
+    QString problem; // why it cannot be decoded, or what is damaged in it
 };
+
+// Qt reports a damaged picture that it still decodes (a truncated JPEG, shown grey where its
+// data ends) only as a logged warning; while a picture is decoded, these are caught here.
+QStringList *decodeWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void collectDecodeWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (decodeWarnings && context.category && QByteArray(context.category).startsWith("qt.gui.imageio")) {
+        decodeWarnings->append(message);
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
 
 class DiscCheck {
 public:
@@ -100,15 +115,25 @@ private:
     void checkProgram(pugi::xml_node item);
     void checkProgramName(pugi::xml_node item, const QString &name);
     void checkPictures(pugi::xml_node item);
+    void judgePicture(const QString &real, int at, const QString &what, QSize largest, const QString &whenLarger);
     void checkTarget(pugi::xml_node item, const char *element);
     void checkCategories();
     void checkFixedFiles();
     void checkArchive();
     void checkUnusedFiles();
 
-    QString existing(const QString &relative, int line, bool folder);
+    QString existing(const QString &relative, const QString &written, int line, bool folder);
     const Picture &picture(const QString &realPath);
     void markUsed(const QString &realPath) { used.insert(pathKey(realPath)); }
+    // True the first time a picture is judged; programs that share it hear of it once.
+    bool firstReport(const QString &realPath)
+    {
+        const QString key = pathKey(realPath);
+        if (reportedPictures.contains(key))
+            return false;
+        reportedPictures.insert(key);
+        return true;
+    }
 
     QString base;
     Report report;
@@ -128,8 +153,9 @@ private:
     bool unpacker = false;
     QHash<QString, Picture> pictures;
     QSet<QString> used;
-    QStringList usedFolders;
-    qint64 decodeNs = 0;
+    QSet<QString> usedFolders;
+    QSet<QString> reportedPictures; // a picture's faults are named once, at its first use
+    std::clock_t decodeClock = 0;
 };
 
 int DiscCheck::line(pugi::xml_node node) const
@@ -148,16 +174,16 @@ QString DiscCheck::shown(const QString &realPath) const
 
 Report DiscCheck::run()
 {
-    QElapsedTimer total;
-    total.start();
+    const std::clock_t start = std::clock();
 
     // The disc's readers use Windows and its peazip.exe; the menu on this system looks for its own build.
     unpacker = paths::fileExists(paths::dataFile(base, QStringLiteral("PeaZip\\peazip.exe")))
                || paths::fileExists(paths::join(base, actions::unpackerFile()));
-    usedFolders << pathKey(paths::dataFile(base, QStringLiteral("PeaZip")));
+    usedFolders.insert(pathKey(paths::dataFile(base, QStringLiteral("PeaZip"))));
     defaultThumbnail = paths::fileExists(paths::dataFile(base, QStringLiteral("small\\default.jpg")));
 
-    if (loadCatalogue()) {
+    const bool catalogueRead = loadCatalogue();
+    if (catalogueRead) {
         checkStructure();
         // Every program, wherever it stands: the searches find them all.
         const pugi::xml_node top = catalogue.document();
@@ -178,7 +204,9 @@ Report DiscCheck::run()
     }
     checkFixedFiles();
     checkArchive();
-    checkUnusedFiles();
+    // Without the catalogue every program's file would look unused.
+    if (catalogueRead)
+        checkUnusedFiles();
 
     std::stable_sort(report.findings.begin(), report.findings.end(), [](const Finding &a, const Finding &b) {
         const bool aCatalogue = a.file == catalogueFile;
@@ -189,14 +217,14 @@ Report DiscCheck::run()
             return a.file < b.file;
         return a.line < b.line;
     });
-    report.decodeMs = decodeNs / 1000000;
-    report.totalMs = total.elapsed();
+    report.decodeMs = static_cast<qint64>(decodeClock) * 1000 / CLOCKS_PER_SEC;
+    report.totalMs = static_cast<qint64>(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
     return report;
 }
 
 bool DiscCheck::loadCatalogue()
 {
-    const QString path = existing(QStringLiteral("\\cdmenu\\list.xml"), 0, false);
+    const QString path = existing(QStringLiteral("\\cdmenu\\list.xml"), QStringLiteral("cdmenu\\list.xml"), 0, false);
     if (path.isEmpty()) {
         atLine(0, Severity::Error, QStringLiteral("brak katalogu programów; bez niego menu nie wystartuje"));
         return false;
@@ -438,21 +466,33 @@ void DiscCheck::checkProgramName(pugi::xml_node item, const QString &name)
 
 // A file or folder named by the catalogue, found as the menu finds it; "" when there is none.
 // A name that matches only in another letter case is noted, since the exact name is safer.
-QString DiscCheck::existing(const QString &relative, int atLineNo, bool folder)
+QString DiscCheck::existing(const QString &relative, const QString &written, int atLineNo, bool folder)
 {
-    const QString real = paths::join(base, relative);
-    const QFileInfo info(real);
-    if (!info.exists() || info.isDir() != folder)
+    QString asWritten = relative;
+    asWritten.replace(u'\\', u'/');
+    asWritten.prepend(base + u'/');
+    // A path found exactly as written is the one the menu's join gives; only the others need
+    // its walk, folder by folder, that matches letter case as Windows would.
+    QString real = asWritten;
+    QFileInfo info(real);
+    if (!info.exists()) {
+        real = paths::join(base, relative);
+        info = QFileInfo(real);
+        if (!info.exists())
+            return {};
+    }
+    if (info.isDir() != folder)
         return {};
     markUsed(real);
-    QString literal = relative;
-    literal.replace(u'\\', u'/');
-    literal = QDir::cleanPath(base + u'/' + literal);
+    const QString literal = QDir::cleanPath(asWritten);
     if (pathKey(real) != literal && pathKey(real).compare(literal, Qt::CaseInsensitive) == 0) {
         const QString message = QStringLiteral("%1 ma na płycie inną wielkość liter: %2; menu go znajdzie, ale wpisz "
                                                "dokładną nazwę")
-                                    .arg(quoted(relative), shown(real));
-        atLine(atLineNo, Severity::Warning, message);
+                                    .arg(quoted(written), shown(real));
+        if (atLineNo > 0)
+            atLine(atLineNo, Severity::Warning, message);
+        else
+            add(shown(real), 0, Severity::Warning, message);
     }
     return real;
 }
@@ -463,19 +503,39 @@ const Picture &DiscCheck::picture(const QString &realPath)
     auto found = pictures.find(key);
     if (found != pictures.end())
         return *found;
-    QElapsedTimer timer;
-    timer.start();
+    const std::clock_t decodeStart = std::clock();
     Picture result;
+    QStringList warnings;
+    decodeWarnings = &warnings;
+    previousHandler = qInstallMessageHandler(collectDecodeWarning);
     QImageReader reader(realPath);
     const QImage image = reader.read();
+    qInstallMessageHandler(previousHandler);
+    decodeWarnings = nullptr;
     if (image.isNull()) {
-        result.problem = reader.errorString();
+        result.problem = QStringLiteral("nie daje się odczytać: %1").arg(reader.errorString());
+    } else if (!warnings.isEmpty()) {
+        result.problem = QStringLiteral("jest uszkodzony, menu pokaże go tylko w części: %1").arg(warnings.first());
     } else {
         result.decoded = true;
         result.size = image.size();
     }
-    decodeNs += timer.nsecsElapsed();
+    decodeClock += std::clock() - decodeStart;
     return *pictures.insert(key, result);
+}
+
+// A program's picture is decoded once, and its faults are named at the first program that uses it.
+void DiscCheck::judgePicture(const QString &real, int at, const QString &what, QSize largest, const QString &whenLarger)
+{
+    const Picture &p = picture(real);
+    if (!firstReport(real))
+        return;
+    if (!p.decoded) {
+        atLine(at, Severity::Error, QStringLiteral("%1 %2 %3").arg(what, shown(real), p.problem));
+    } else if (p.size.width() > largest.width() || p.size.height() > largest.height()) {
+        atLine(at, Severity::Warning,
+               QStringLiteral("%1 %2 ma %3 × %4 pikseli%5").arg(what, shown(real)).arg(p.size.width()).arg(p.size.height()).arg(whenLarger));
+    }
 }
 
 void DiscCheck::checkPictures(pugi::xml_node item)
@@ -497,35 +557,14 @@ void DiscCheck::checkPictures(pugi::xml_node item)
             atLine(at, Severity::Error, QStringLiteral("ścieżka obrazka %1 prowadzi poza płytę (%2)").arg(quoted(name), why));
             return;
         }
-        if (const QString real = existing(thumbnailPath, at, false); !real.isEmpty()) {
+        if (const QString real = existing(thumbnailPath, name, at, false); !real.isEmpty()) {
             thumbnail = true;
-            const Picture &p = picture(real);
-            if (!p.decoded) {
-                atLine(at, Severity::Error, QStringLiteral("miniatura %1 nie daje się odczytać: %2").arg(shown(real), p.problem));
-            } else if (p.size.width() > thumbnailWidth || p.size.height() > thumbnailHeight) {
-                atLine(at, Severity::Warning,
-                       QStringLiteral("miniatura %1 ma %2 × %3 pikseli: panel pokaże tylko jej lewą górną część %4 × %5")
-                           .arg(shown(real))
-                           .arg(p.size.width())
-                           .arg(p.size.height())
-                           .arg(thumbnailWidth)
-                           .arg(thumbnailHeight));
-            }
+            judgePicture(real, at, QStringLiteral("miniatura"), QSize(thumbnailWidth, thumbnailHeight),
+                         QStringLiteral(": panel pokaże tylko jej lewą górną część %1 × %2").arg(thumbnailWidth).arg(thumbnailHeight));
         }
-        if (const QString real = existing(QStringLiteral("\\cdmenu\\big") + name, at, false); !real.isEmpty()) {
-            const Picture &p = picture(real);
-            if (!p.decoded) {
-                atLine(at, Severity::Error, QStringLiteral("duży zrzut %1 nie daje się odczytać: %2").arg(shown(real), p.problem));
-            } else if (p.size.width() > windowWidth || p.size.height() > windowHeight) {
-                atLine(at, Severity::Warning,
-                       QStringLiteral("duży zrzut %1 ma %2 × %3 pikseli, więcej niż okno (%4 × %5): powiększenie "
-                                      "obetnie jego brzegi")
-                           .arg(shown(real))
-                           .arg(p.size.width())
-                           .arg(p.size.height())
-                           .arg(windowWidth)
-                           .arg(windowHeight));
-            }
+        if (const QString real = existing(QStringLiteral("\\cdmenu\\big") + name, name, at, false); !real.isEmpty()) {
+            judgePicture(real, at, QStringLiteral("duży zrzut"), QSize(windowWidth, windowHeight),
+                         QStringLiteral(", więcej niż okno (%1 × %2): powiększenie obetnie jego brzegi").arg(windowWidth).arg(windowHeight));
         }
     }
     if (!thumbnail && !defaultThumbnail) {
@@ -550,7 +589,7 @@ void DiscCheck::checkTarget(pugi::xml_node item, const char *elementName)
                QStringLiteral("ścieżka %1 w <%2> prowadzi poza płytę (%3)").arg(quoted(target), QLatin1String(elementName), why));
         return;
     }
-    const QString real = existing(target, at, folder);
+    const QString real = existing(target, target, at, folder);
     if (real.isEmpty()) {
         atLine(at, Severity::Error,
                QStringLiteral("%1 %2 z <%3> nie istnieje na płycie")
@@ -558,7 +597,7 @@ void DiscCheck::checkTarget(pugi::xml_node item, const char *elementName)
         return;
     }
     if (folder)
-        usedFolders << pathKey(real);
+        usedFolders.insert(pathKey(real));
 
     if (std::strcmp(elementName, "install") == 0 && actions::isArchive(target) && !unpacker) {
         atLine(at, Severity::Error,
@@ -590,20 +629,20 @@ void DiscCheck::checkFixedFiles()
 {
     const char *const pictureFiles[] = {"bgr.jpg", "baner.gif", "small\\default.jpg", "small\\arch.jpg", "ajax-loader.gif"};
     for (const char *name : pictureFiles) {
-        const QString real = existing(QStringLiteral("\\cdmenu\\") + QLatin1String(name), 0, false);
+        const QString real = existing(QStringLiteral("\\cdmenu\\") + QLatin1String(name), QStringLiteral("cdmenu\\") + QLatin1String(name), 0, false);
         if (real.isEmpty())
             continue;
         const Picture &p = picture(real);
         if (!p.decoded)
-            add(shown(real), 0, Severity::Error, QStringLiteral("obrazek nie daje się odczytać: %1").arg(p.problem));
+            add(shown(real), 0, Severity::Error, QStringLiteral("obrazek %1").arg(p.problem));
     }
     for (const char *name : {"tytul.txt", "baner.swf"})
-        existing(QStringLiteral("\\cdmenu\\") + QLatin1String(name), 0, false);
+        existing(QStringLiteral("\\cdmenu\\") + QLatin1String(name), QStringLiteral("cdmenu\\") + QLatin1String(name), 0, false);
 }
 
 void DiscCheck::checkArchive()
 {
-    const QString real = existing(QStringLiteral("\\cdmenu\\db\\prg.xml"), 0, false);
+    const QString real = existing(QStringLiteral("\\cdmenu\\db\\prg.xml"), QStringLiteral("cdmenu\\db\\prg.xml"), 0, false);
     if (real.isEmpty())
         return;
     const QString file = shown(real);
@@ -642,9 +681,9 @@ void DiscCheck::checkUnusedFiles()
         const QString key = pathKey(path);
         if (used.contains(key))
             continue;
-        const bool inUsedFolder = std::any_of(usedFolders.begin(), usedFolders.end(), [&key](const QString &folder) {
-            return key.startsWith(folder + u'/');
-        });
+        bool inUsedFolder = false;
+        for (qsizetype cut = key.lastIndexOf(u'/'); cut > 0 && !inUsedFolder; cut = key.lastIndexOf(u'/', cut - 1))
+            inUsedFolder = usedFolders.contains(key.left(cut));
         if (!inUsedFolder)
             unused << relative;
     }

@@ -13,8 +13,8 @@ namespace check {
 struct Report {
     std::vector<Finding> findings; // catalogue findings by line first, then the other files
     int programs = 0;              // cditem elements in the catalogue
-    qint64 decodeMs = 0;           // time spent decoding pictures
-    qint64 totalMs = 0;
+    qint64 decodeMs = 0;           // processor time spent decoding pictures
+    qint64 totalMs = 0;            // processor time of the whole check
 
     int count(Severity severity) const;
 };

@@ -29,7 +29,7 @@ const char usage[] =
     "Każde znalezisko to jeden wiersz:  plik:wiersz: error: ...  albo  plik:wiersz: warning: ...\n"
     "a na końcu wiersz podsumowania.\n"
     "\n"
-    "  --czas    podaje też na stderr czas sprawdzania i czas dekodowania obrazków\n"
+    "  --czas    podaje też na stderr czas procesora: całego sprawdzania i dekodowania obrazków\n"
     "  --help    ten opis\n"
     "\n"
     "Kod wyjścia: 0 bez błędów (ostrzeżenia dozwolone), 1 są błędy, 2 nie można sprawdzić\n"
@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     print(stdout, out);
     std::fflush(stdout);
     if (timing) {
-        print(stderr, QStringLiteral("czas: %1 ms, w tym dekodowanie obrazków %2 ms\n").arg(report.totalMs).arg(report.decodeMs));
+        print(stderr, QStringLiteral("czas procesora: %1 ms, w tym dekodowanie obrazków %2 ms\n").arg(report.totalMs).arg(report.decodeMs));
     }
     return errors > 0 ? 1 : 0;
 }
