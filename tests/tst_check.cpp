@@ -127,6 +127,7 @@ void CheckTest::findings_data()
     const auto malformed = [](const QString &from, const QString &to, const QString &tail = QString()) {
         return Setup([=](DiscBuilder &disc) {
             writeDefaultThumbnail(disc);
+            disc.writeJpeg(QStringLiteral("cdmenu/small/alfa.jpg"), 40, 30); // unused only in a catalogue that loads
             disc.writeCatalogue(xml::catalogue(cleanBody()).replace(from, to) + tail);
         });
     };
@@ -213,12 +214,18 @@ void CheckTest::findings_data()
         disc.writeJpeg(QStringLiteral("cdmenu/small/beta.jpg"), 401, 300);
         disc.writeJpeg(QStringLiteral("cdmenu/big/beta.jpg"), 943, 632);
         disc.writeFile(QStringLiteral("cdmenu/bgr.jpg"), QByteArray(100, 'x'));
+        disc.writeJpeg(QStringLiteral("cdmenu/small/arch.jpg"), 400, 300);
+        QFile arch(disc.base() + QStringLiteral("/cdmenu/small/arch.jpg"));
+        QVERIFY(arch.open(QIODevice::ReadWrite));
+        arch.resize(arch.size() / 2);
     }) << QStringList{"cdmenu/list.xml:5: error: miniatura cdmenu/small/alfa.jpg nie daje się odczytać: Unsupported image format",
                       "cdmenu/list.xml:6: warning: miniatura cdmenu/small/beta.jpg ma 401 × 300 pikseli: panel pokaże tylko "
                       "jej lewą górną część 400 × 300",
                       "cdmenu/list.xml:6: warning: duży zrzut cdmenu/big/beta.jpg ma 943 × 632 pikseli, więcej niż okno "
                       "(943 × 631): powiększenie obetnie jego brzegi",
-                      "cdmenu/bgr.jpg: error: obrazek nie daje się odczytać: Unsupported image format"};
+                      "cdmenu/bgr.jpg: error: obrazek nie daje się odczytać: Unsupported image format",
+                      "cdmenu/small/arch.jpg: error: obrazek jest uszkodzony, menu pokaże go tylko w części: Corrupt JPEG "
+                      "data: premature end of data segment"};
     Entry noPicture = program(QStringLiteral("Beta"));
     noPicture.small = QString();
     Entry noSlash = program(QStringLiteral("Gamma"));
