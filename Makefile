@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 600
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-asan bench fuzz format disc clean
+.PHONY: all deps build run test test-asan bench fuzz format disc disc-image clean
 
 all: build
 
@@ -26,6 +26,11 @@ disc: build
 
 run: disc
 	@scripts/run-menu $(BUILD)/disc
+
+# The pressable ISO, $(BUILD)/bitrama-dvd.iso: of the demo disc, or of an editors' own disc
+# folder with DISC=folder. The disc checker runs first and its errors stop it.
+disc-image: build
+	DISC="$(if $(DISC),$(abspath $(DISC)))" cmake --build $(BUILD) --target disc-image
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

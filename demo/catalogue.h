@@ -26,7 +26,7 @@ struct DemoProgram
     QString install;      // paths exactly as the catalogue writes them
     QString run;
     QString folder;
-    QString picture;      // thumbnail file name; empty = no <img> element
+    QString picture;      // thumbnail file name; empty = <small/>, shown as default.jpg
     bool pictureOnDisc = true;   // false: named in the catalogue, never written
     int ocenared = -1;           // -1 = element left out
     bool descInCdata = false;

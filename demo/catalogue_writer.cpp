@@ -58,8 +58,10 @@ void writeField(XmlLines &out, int depth, const DemoProgram &p, Field field)
         }
         break;
     case Field::Img:
-        if (p.picture.isEmpty())
+        if (p.picture.isEmpty()) {
+            out.line(depth, QStringLiteral("<img><small/></img>"));
             break;
+        }
         if (p.imgOnSeparateLines) {
             out.line(depth, QStringLiteral("<img>"));
             out.element(depth + 1, QStringLiteral("small"), QLatin1Char('\\') + p.picture);

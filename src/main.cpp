@@ -8,6 +8,8 @@
 #include "shell/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle);
+    // The pressed disc carries the fonts that stand in for Verdana and Calibri beside the menu,
+    // for systems that lack them.
+    const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/qt/fonts"));
+    for (const QString &font : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(font));
     const bool exitWhenReady = QCoreApplication::arguments().contains(QStringLiteral("--exit-when-ready"));
 
     SystemLauncher launcher;

@@ -48,6 +48,22 @@ void Catalogue::load(const QString &path, const QString &shownName)
 
 void Catalogue::beginLoad(const QString &path, const QString &shownName)
 {
+    QFile file(path);
+    if (!file.exists())
+        throw MenuError(QStringLiteral("Nie znaleziono pliku %1").arg(shownName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw MenuError(QStringLiteral("Nie można odczytać pliku %1: %2").arg(shownName, file.errorString()));
+    beginLoadBytes(file.readAll(), shownName, false);
+}
+
+void Catalogue::loadBytes(const QByteArray &raw, const QString &shownName)
+{
+    beginLoadBytes(raw, shownName, true);
+    confirmWellFormed();
+}
+
+void Catalogue::beginLoadBytes(const QByteArray &raw, const QString &shownName, bool keepText)
+{
     if (pendingCheck.valid())
         pendingCheck.wait();
     pendingCheck = {};
@@ -57,14 +73,8 @@ void Catalogue::beginLoad(const QString &path, const QString &shownName)
     lineEnds.clear();
     fileName = shownName;
 
-    QFile file(path);
-    if (!file.exists())
-        throw MenuError(QStringLiteral("Nie znaleziono pliku %1").arg(shownName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw MenuError(QStringLiteral("Nie można odczytać pliku %1: %2").arg(shownName, file.errorString()));
     // The file's own bytes go as soon as they are converted (UTF-8 ones are shared, not copied).
-    utf8 = xmlEncoding::toUtf8(file.readAll(), shownName);
-    file.close();
+    utf8 = xmlEncoding::toUtf8(raw, shownName);
 
     // The document model is lenient, so the strict check reads the same text beside it, on
     // a second thread, while this one parses and the caller builds the tree.
@@ -85,7 +95,8 @@ void Catalogue::beginLoad(const QString &path, const QString &shownName)
     // The document holds its own copy of the text; only where the lines end is kept.
     for (qsizetype at = utf8.indexOf('\n'); at >= 0; at = utf8.indexOf('\n', at + 1))
         lineEnds.push_back(at);
-    utf8 = QByteArray();
+    if (!keepText)
+        utf8 = QByteArray();
     loaded = true;
 }
 

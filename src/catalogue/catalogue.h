@@ -26,6 +26,9 @@ public:
     // from it must go first).
     void beginLoad(const QString &path, const QString &shownName);
     void confirmWellFormed();
+    // Both steps for bytes already read from the file; the text stays available through
+    // utf8Bytes() afterwards (the disc checker reads it again).
+    void loadBytes(const QByteArray &raw, const QString &shownName);
     bool isLoaded() const { return loaded; }
 
     const pugi::xml_document &document() const { return doc; }
@@ -43,6 +46,8 @@ public:
 
     // Line of a node in the file (1-based), for error messages; 0 when unknown.
     int lineOf(pugi::xml_node node) const;
+    // The parsed file as UTF-8, whatever its encoding on disc (kept only by loadBytes).
+    const QByteArray &utf8Bytes() const { return utf8; }
 
     // True for an element of exactly this name (letter case included).
     static bool isElement(pugi::xml_node node, const char *name);
@@ -53,6 +58,8 @@ public:
     static QString childText(pugi::xml_node parent, const char *name);
 
 private:
+    void beginLoadBytes(const QByteArray &raw, const QString &shownName, bool keepText);
+
     std::future<std::optional<XmlFault>> pendingCheck;
     pugi::xml_document doc;
     QByteArray utf8;                 // the text while it is parsed

@@ -12,4 +12,13 @@ int starsFromX(int x)
     return static_cast<int>(std::clamp<long long>(stars, 1, 5));
 }
 
+std::optional<int> editorsHalfStars(const QString &text)
+{
+    bool whole = false;
+    const int halfStars = text.trimmed().toInt(&whole);
+    if (!whole)
+        return std::nullopt;
+    return halfStars;
+}
+
 } // namespace ratings

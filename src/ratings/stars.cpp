@@ -50,10 +50,8 @@ void TForm1::showRatings(pugi::xml_node entry)
     bool editorsShown = false;
     if (const pugi::xml_node rating = entry.child("ocenared")) {
         const QString value = Catalogue::text(rating);
-        bool whole = false;
-        const int halfStars = value.trimmed().toInt(&whole);
-        if (whole) {
-            putStars(gwRedakcja, halfStars);
+        if (const std::optional<int> halfStars = ratings::editorsHalfStars(value)) {
+            putStars(gwRedakcja, *halfStars);
         } else {
             gwRedakcja->clearPicture();
             panelFaults << QStringLiteral("Ocena redakcji programu \u201E%1\u201D nie jest liczbą całkowitą: \u201E%2\u201D")
