@@ -1,5 +1,6 @@
 // Hover feedback on a fixture disc: colours and status texts while the pointer is over each
 // control, the tooltips, and what a screen reader learns about the window.
+#include "feedback/hover_texts.h"
 #include "menu_fixture.h"
 #include "shell/controls.h"
 
@@ -409,6 +410,7 @@ void HoverTest::accessibleNames()
     const Expected expected[] = {
         {f.instaluj, QAccessible::NoRole, QStringLiteral("Instaluj"), installText},
         {f.folder, QAccessible::NoRole, QStringLiteral("Przeglądaj"), browseText},
+        {f.gwRedakcja, QAccessible::Graphic, QStringLiteral("Ocena programu wg redakcji"), QStringLiteral("3 z 5")},
         {f.zoom, QAccessible::Button, QStringLiteral("Kliknij aby zamknąć powiększony obrazek"), QString()},
         {f.SearchImg, QAccessible::NoRole, QStringLiteral("Szukaj programu na krążku"),
          QStringLiteral("Kliknij aby rozpocząć wyszukiwanie")},
@@ -429,6 +431,11 @@ void HoverTest::accessibleNames()
         if (!e.description.isNull())
             QCOMPARE(iface->text(QAccessible::Description), e.description);
     }
+
+    // The editors' rating is read out as the stars show it.
+    const std::pair<int, QString> spoken[] = {{0, "0 z 5"}, {7, "3,5 z 5"}, {10, "5 z 5"}, {11, ""}, {-1, ""}};
+    for (const auto &[halfStars, text] : spoken)
+        QCOMPARE(hover::spokenStars(halfStars), text);
 
     // A screen reader presses a similar-program link as a click would.
     QAccessibleActionInterface *link = accessible(f.similarLabels().front())->actionInterface();

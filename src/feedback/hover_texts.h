@@ -29,4 +29,14 @@ inline const QString treeName = QStringLiteral("Lista programów na krążku");
 inline const QString descriptionName = QStringLiteral("Opis programu");
 inline const QString sponsorName = QStringLiteral("Strona sponsora");
 
+// A rating of 0 to 10 half stars as a screen reader reads it out: 7 is "3,5 z 5"; anything
+// else shows no stars and says nothing.
+inline QString spokenStars(int halfStars)
+{
+    if (halfStars < 0 || halfStars > 10)
+        return QString();
+    return QString::number(halfStars / 2) + (halfStars % 2 ? QStringLiteral(",5") : QString()) +
+           QStringLiteral(" z 5");
+}
+
 } // namespace hover

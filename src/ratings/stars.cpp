@@ -1,6 +1,7 @@
 // Star ratings: the strip of star pictures, the editors' rating and the reader's stars.
 #include "shell/Unit1.h"
 
+#include "feedback/hover_texts.h"
 #include "shell/controls.h"
 #include "star_rules.h"
 
@@ -54,8 +55,10 @@ void TForm1::showRatings(pugi::xml_node entry)
         const int halfStars = value.trimmed().toInt(&whole);
         if (whole) {
             putStars(gwRedakcja, halfStars);
+            gwRedakcja->setAccessibleDescription(hover::spokenStars(halfStars));
         } else {
             gwRedakcja->clearPicture();
+            gwRedakcja->setAccessibleDescription(QString());
             panelFaults << QStringLiteral("Ocena redakcji programu \u201E%1\u201D nie jest liczbą całkowitą: \u201E%2\u201D")
                                .arg(Catalogue::text(entry.child("name")), value);
         }
