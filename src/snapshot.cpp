@@ -27,9 +27,10 @@ public:
 
 class NoLauncher : public Launcher {
 public:
-    void openPath(const QString &) override {}
-    void openUrl(const QString &) override {}
-    void startProgram(const QString &, const QStringList &) override {}
+    bool openPath(const QString &, const QString &) override { return true; }
+    bool openUrl(const QString &) override { return true; }
+    bool startProgram(const ProgramStart &) override { return true; }
+    void minimise(QWidget &) override {}
 };
 
 } // namespace

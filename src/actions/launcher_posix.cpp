@@ -1,27 +1,37 @@
 #include "launcher.h"
 
+#include "action_rules.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+#include <QWidget>
 
-void SystemLauncher::openPath(const QString &path)
+bool SystemLauncher::openPath(const QString &path, const QString &workingFolder)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // A program of this system is started. A file that only looks like one (a Windows program
+    // on a disc that marks every file executable) fails to start and goes to the default
+    // handler, which starts in the menu's current folder: the window keeps that at the base
+    // folder, so both ways run in the same place.
+    const QFileInfo info(path);
+    if (info.isFile() && info.isExecutable() && QProcess::startDetached(info.absoluteFilePath(), {}, workingFolder))
+        return true;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
-void SystemLauncher::openUrl(const QString &address)
+bool SystemLauncher::openUrl(const QString &address)
 {
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    const QUrl url = actions::checkedWebAddress(address);
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
-void SystemLauncher::startProgram(const QString &program, const QStringList &arguments)
+bool SystemLauncher::startProgram(const ProgramStart &start)
 {
-    // A file that is not executable here (a Windows program on a POSIX system) is handed
-    // to its default handler instead of failing silently.
-    if (!QFileInfo(program).isExecutable() && arguments.isEmpty()) {
-        openPath(program);
-        return;
-    }
-    QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath());
+    return QProcess::startDetached(start.program, start.arguments, start.workingFolder);
+}
+
+void SystemLauncher::minimise(QWidget &window)
+{
+    window.showMinimized();
 }

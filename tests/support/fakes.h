@@ -5,6 +5,8 @@
 #include "shell/dialogs.h"
 
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 class FakeDialogs : public Dialogs {
 public:
@@ -24,12 +26,40 @@ public:
 
 class RecordingLauncher : public Launcher {
 public:
-    void openPath(const QString &path) override { calls << QStringLiteral("open ") + path; }
-    void openUrl(const QString &address) override { calls << QStringLiteral("url ") + address; }
-    void startProgram(const QString &program, const QStringList &arguments) override
+    bool openPath(const QString &path, const QString &workingFolder) override
     {
-        calls << QStringLiteral("start ") + program + u' ' + arguments.join(u' ');
+        calls << QStringLiteral("open ") + path;
+        workingFolders << workingFolder;
+        return answer();
     }
+    bool openUrl(const QString &address) override
+    {
+        calls << QStringLiteral("url ") + address;
+        return answer();
+    }
+    bool startProgram(const ProgramStart &start) override
+    {
+        calls << QStringLiteral("start ") + start.program + u' ' + start.parameterText;
+        starts.push_back(start);
+        workingFolders << start.workingFolder;
+        return answer();
+    }
+    void minimise(QWidget &) override { calls << QStringLiteral("minimise"); }
 
+    // Every request in order: "open PATH", "url ADDRESS", "start PROGRAM PARAMETER-TEXT", "minimise".
     QStringList calls;
+    std::vector<ProgramStart> starts;
+    QStringList workingFolders;
+    // The answer to every request; false plays a system that refuses it.
+    bool accept = true;
+    // Runs as each request arrives, e.g. to see what the window shows at that moment.
+    std::function<void()> onRequest;
+
+private:
+    bool answer()
+    {
+        if (onRequest)
+            onRequest();
+        return accept;
+    }
 };
