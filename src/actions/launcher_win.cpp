@@ -25,8 +25,6 @@ bool shellExecute(const wchar_t *verb, const QString &file, const QString &param
 
     SHELLEXECUTEINFOW request{};
     request.cbSize = sizeof(request);
-    request.fMask = SEE_MASK_DEFAULT;
-    request.hwnd = nullptr;
     request.lpVerb = verb;
     request.lpFile = fileText.c_str();
     request.lpParameters = parameters.isEmpty() ? nullptr : parameterText.c_str();

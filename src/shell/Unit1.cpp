@@ -234,8 +234,3 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
-
-void TForm1::zoomClick()
-{
-    // The enlarged screenshot arrives with its own feature; until then there is nothing to close.
-}

@@ -4,6 +4,7 @@
 //   src/catalogue  the catalogue tree (build, buildMenu, start selection, tree events)
 //   src/details    the panel refresh mainmenuClick and its views, similar programs
 //   src/ratings    the star pictures and the reader's stars
+//   src/actions    install, run and browse, the web links, the banner, the enlarged screenshot
 #pragma once
 
 #include "catalogue/catalogue.h"
@@ -71,7 +72,33 @@ public:
     QImage starPicture(int halfStars) const;
 
     // --- Actions, links, banner and enlargement (src/actions)
+    void instalujClick(QObject *sender = nullptr);
+    void uruchomClick(QObject *sender = nullptr);
+    void folderClick(QObject *sender = nullptr);
+    void FTPClick(Label *label);
+    void Label3Click(QObject *sender = nullptr);
+    void reklamaClick(QObject *sender = nullptr);
+    void lClicktestClick(QObject *sender = nullptr);
+    void zrzutClick(QObject *sender = nullptr);
     void zoomClick();
+
+private:
+    // actions.cpp
+    void install();
+    void runProgram();
+    void browse();
+    bool unpack(const QString &archivePath);
+    bool targetOnDisc(const QString &target, const QString &path, bool isFolder);
+    void reportRefused(const QString &message, const QString &statusBefore);
+    // links.cpp
+    void openWebLink(const QString &hint);
+    void openSponsorPage();
+    // zoom.cpp
+    void enlargeScreenshot();
+    void bringZoomToFront();
+    void keepZoomOnTop();
+
+public:
 
     // --- Search and quick search (src/search)
 

@@ -147,6 +147,7 @@ void TForm1::createControls()
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setGeometry(0, 612, 943, 19);
     StatusBar->setSizeGripEnabled(false);
+    StatusBar->setAutoFillBackground(true); // a window of its own: opaque over the enlarged screenshot
 
     eSearch = new SearchEdit(this, QStringLiteral("eSearch"));
     eSearch->setGeometry(345, 26, 210, 20);
@@ -201,8 +202,20 @@ void TForm1::bindEvents()
     connect(gwTwoja, &Picture::mouseMoved, this, [this](int x, int y) { gwTwojaMouseMove(x, y); });
     connect(gwTwoja, &Picture::left, this, [this] { gwTwojaMouseLeave(); });
 
-    // Actions, links, banner and enlargement.
+    // Actions, links, banner and enlargement. Each button's picture and its caption label do the same.
+    connect(instaluj, &Picture::clicked, this, [this] { instalujClick(instaluj); });
+    connect(lInstaluj, &Label::clicked, this, [this] { instalujClick(lInstaluj); });
+    connect(uruchom, &Picture::clicked, this, [this] { uruchomClick(uruchom); });
+    connect(lUruchom, &Label::clicked, this, [this] { uruchomClick(lUruchom); });
+    connect(folder, &Picture::clicked, this, [this] { folderClick(folder); });
+    connect(lFolder, &Label::clicked, this, [this] { folderClick(lFolder); });
+    connect(FTP, &Label::clicked, this, [this] { FTPClick(FTP); });
+    connect(Label3, &Label::clicked, this, [this] { Label3Click(Label3); });
+    connect(reklama, &Picture::clicked, this, [this] { reklamaClick(reklama); });
+    connect(lClicktest, &Label::clicked, this, [this] { lClicktestClick(lClicktest); });
+    connect(zrzut, &Picture::clicked, this, [this] { zrzutClick(zrzut); });
     connect(zoom, &Picture::clicked, this, [this] { zoomClick(); });
+    keepZoomOnTop();
 
     // Search and quick search.
 
