@@ -408,14 +408,14 @@ void HoverTest::accessibleNames()
         QString description;
     };
     const Expected expected[] = {
-        {f.instaluj, QAccessible::NoRole, QStringLiteral("Instaluj"), installText},
-        {f.folder, QAccessible::NoRole, QStringLiteral("Przeglądaj"), browseText},
+        {f.instaluj, QAccessible::Button, QStringLiteral("Instaluj"), installText},
+        {f.folder, QAccessible::Button, QStringLiteral("Przeglądaj"), browseText},
         {f.gwRedakcja, QAccessible::Graphic, QStringLiteral("Ocena programu wg redakcji"), QStringLiteral("3 z 5")},
         {f.zoom, QAccessible::Button, QStringLiteral("Kliknij aby zamknąć powiększony obrazek"), QString()},
         {f.SearchImg, QAccessible::NoRole, QStringLiteral("Szukaj programu na krążku"),
          QStringLiteral("Kliknij aby rozpocząć wyszukiwanie")},
-        {f.lInstaluj, QAccessible::NoRole, QStringLiteral("Instaluj"), installText},
-        {f.FTP, QAccessible::NoRole, QStringLiteral("http://www.pelny.pl/"), webText},
+        {f.lInstaluj, QAccessible::Link, QStringLiteral("Instaluj"), installText},
+        {f.FTP, QAccessible::Link, QStringLiteral("http://www.pelny.pl/"), webText},
         {f.similarLabels().front(), QAccessible::Link, QStringLiteral("Pusty"), QStringLiteral("Bez celów....")},
         {f.eSearch, QAccessible::EditableText, QStringLiteral("Wpisz fragment nazwy lub opisu programu do odnalezienia"),
          QString()},
