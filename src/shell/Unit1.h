@@ -5,10 +5,12 @@
 //   src/details    the panel refresh mainmenuClick and its views, similar programs
 //   src/ratings    the star pictures and the reader's stars
 //   src/actions    install, run and browse, the web links, the banner, the enlarged screenshot
+//   src/search     the full search, the quick search and the life of the results view
 #pragma once
 
 #include "catalogue/catalogue.h"
 #include "catalogue/item_table.h"
+#include "search/search_state.h"
 
 #include <QImage>
 #include <QString>
@@ -28,6 +30,7 @@ class Dialogs;
 class Label;
 class Launcher;
 class Picture;
+class RatingSender;
 class SearchEdit;
 
 class TForm1 : public QWidget {
@@ -101,10 +104,46 @@ private:
 public:
 
     // --- Search and quick search (src/search)
+    void SearchImgClick(QObject *sender = nullptr);
+    void eSearchKeyDown(int key);
+    void eSearchKeyUp(int key);
+    void quickSearch(QObject *sender = nullptr);
+    void Timer1Timer();
+    void Timer2Timer();
+    void Label13Click();
+    void Label14Click();
+    void showNoResults();
+    // Finishes a search (results view, or the catalogue with the no-results notice).
+    void finishSearch(QObject *sender = nullptr);
+    // The archive step of the full search, run when the archive option is checked; `query` is
+    // the full search's text.
+    void archiveStep(const QString &query);
+    // Lets the window take its pending messages once a time slice is used up; false when
+    // the walk must stop because the window closes.
+    bool searchPause();
+    bool searchRunning() const { return search.running != SearchState::Kind::None; }
+    // How long a walk runs before the window takes its messages (tests use 0: every pause).
+    void setSearchSlice(int milliseconds) { search.sliceMilliseconds = milliseconds; }
+    int fadeTicks() const { return search.fadeTicks; }
+
+private:
+    void searchDisc(pugi::xml_node from, const QString &query);
+    void quickSearchDisc(pugi::xml_node from, const QString &query);
+    void walkDisc(pugi::xml_node from, const QString &query, bool quick);
+    void startResults();
+    bool deferDuringSearch(SearchRequest request);
+    void answerWaitingRequests();
+    void showSpinner();
+    void hideSpinner();
+
+public:
 
     // --- Archive database, archive search and archive view (src/search, src/details)
 
     // --- Rating submission (src/ratings)
+    void gwTwojaClick();
+    // Sends the ratings and shows each answer; tests point it at a local server.
+    RatingSender &ratingSender();
 
     // --- Hover feedback (src/feedback)
     void FTPMouseEnter(Label *link);
@@ -260,8 +299,10 @@ private:
     // State per subsystem, one member each.
     // actions:
     // search:
+    SearchState search;
     // archive:
     // rating:
+    RatingSender *sending = nullptr; // made on the first rating sent
     // hover:
 };
 

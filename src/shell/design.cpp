@@ -218,10 +218,19 @@ void TForm1::bindEvents()
     keepZoomOnTop();
 
     // Search and quick search.
+    connect(SearchImg, &Picture::clicked, this, [this] { SearchImgClick(SearchImg); });
+    connect(eSearch, &SearchEdit::keyDown, this, [this](int key) { eSearchKeyDown(key); });
+    connect(eSearch, &SearchEdit::keyUp, this, [this](int key) { eSearchKeyUp(key); });
+    connect(Label13, &Label::clicked, this, [this] { Label13Click(); });
+    connect(Label14, &Label::clicked, this, [this] { Label14Click(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    search.closeWatcher = makeCloseWatcher(this, search.closing);
 
     // Archive.
 
     // Rating submission.
+    connect(gwTwoja, &Picture::clicked, this, [this] { guard([this] { gwTwojaClick(); }); });
 
     // Hover feedback.
     for (Label *link : {FTP, Label3}) {

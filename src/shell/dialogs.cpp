@@ -26,6 +26,7 @@ bool MessageBoxDialogs::askYesNo(const QString &caption, const QString &text)
 {
     ArrowWhileShown arrow;
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setTextFormat(Qt::PlainText); // the question may quote catalogue texts, shown as written
     return box.exec() == QMessageBox::Yes;
 }
 
