@@ -412,7 +412,7 @@ void HoverTest::accessibleNames()
         {f.folder, QAccessible::Button, QStringLiteral("Przeglądaj"), browseText},
         {f.gwRedakcja, QAccessible::Graphic, QStringLiteral("Ocena programu wg redakcji"), QStringLiteral("3 z 5")},
         {f.zoom, QAccessible::Button, QStringLiteral("Kliknij aby zamknąć powiększony obrazek"), QString()},
-        {f.SearchImg, QAccessible::NoRole, QStringLiteral("Szukaj programu na krążku"),
+        {f.SearchImg, QAccessible::Button, QStringLiteral("Szukaj programu na krążku"),
          QStringLiteral("Kliknij aby rozpocząć wyszukiwanie")},
         {f.lInstaluj, QAccessible::Link, QStringLiteral("Instaluj"), installText},
         {f.FTP, QAccessible::Link, QStringLiteral("http://www.pelny.pl/"), webText},
@@ -421,12 +421,13 @@ void HoverTest::accessibleNames()
          QString()},
         {f.cbArchiwum, QAccessible::CheckBox, QStringLiteral("Szukaj także w archiwum"),
          QStringLiteral("Zaznacz, aby przeszukać także archiwum płyt Bitrama. Takie wyszukiwanie może długo potrwać.")},
+        {f.Label14, QAccessible::Link, QStringLiteral("Zamknij wyniki wyszukiwania"),
+         QStringLiteral("kliknij aby zamknąć listę wyników wyszukiwania")},
         {f.mainmenu, QAccessible::Tree, QStringLiteral("Lista programów na krążku"), QString()},
     };
     for (const Expected &e : expected) {
         QAccessibleInterface *iface = accessible(e.control);
-        if (e.role != QAccessible::NoRole)
-            QCOMPARE(iface->role(), e.role);
+        QCOMPARE(iface->role(), e.role);
         QCOMPARE(iface->text(QAccessible::Name), e.name);
         if (!e.description.isNull())
             QCOMPARE(iface->text(QAccessible::Description), e.description);
