@@ -3,6 +3,11 @@
 // Bitrama DVD menu without a real disc.
 //
 //   bitrama-demo-disc --out DIR [--programs N] [--archive M] [--seed S]
+//                     [--thumbnails-in-other-case]
+//
+// --thumbnails-in-other-case gives every program a thumbnail of its own and names it in the
+// catalogue in capitals while the file on the disc is in small letters, as discs burnt on
+// Windows often are; the menu must find it all the same (benchmarks use it).
 
 #include "archive_db.h"
 #include "catalogue.h"
@@ -12,6 +17,7 @@
 #include "pictures.h"
 #include "random.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,6 +40,7 @@ struct Options
     int programs = 60;
     int archive = 3000;
     quint64 seed = 2026;
+    bool thumbnailsInOtherCase = false;
 };
 
 // Thumbnail sizes: mostly the usual 400x300, with a few odd ones the menu
@@ -99,6 +106,55 @@ void copyResource(const QString &resource, const QString &target)
     writeFile(target, file.readAll());
 }
 
+// Every program gets a thumbnail file of its own, "zrzut-00042.jpg" on the disc and
+// "\\ZRZUT-00042.JPG" in the catalogue.
+QString ownThumbnail(int index)
+{
+    return QStringLiteral("zrzut-%1.jpg").arg(index, 5, 10, QLatin1Char('0'));
+}
+
+void renameThumbnails(DemoCatalogue &catalogue)
+{
+    int index = 0;
+    const auto rename = [&index](DemoProgram &p) {
+        p.picture = ownThumbnail(index++).toUpper();
+        p.pictureOnDisc = false; // written by writeOwnThumbnails under its small-letter name
+    };
+    for (DemoGroup &group : catalogue.groups) {
+        for (DemoProgram &p : group.programs)
+            rename(p);
+        for (DemoSubgroup &sub : group.subgroups)
+            for (DemoProgram &p : sub.programs)
+                rename(p);
+    }
+}
+
+// A few pictures drawn once, copied under every program's name: a large disc is written quickly.
+void writeOwnThumbnails(const DemoCatalogue &catalogue, const QString &cdmenu)
+{
+    const auto jpeg = [](const QImage &image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "JPG", 85))
+            throw DiscError(QStringLiteral("cannot encode a JPEG picture"));
+        return bytes;
+    };
+    QVector<QByteArray> small;
+    QVector<QByteArray> big;
+    for (int i = 0; i < 6; ++i) {
+        const QImage shot = drawScreenshot(screenshotSizes[i % std::size(screenshotSizes)],
+                                           QStringLiteral("Program %1").arg(i + 1), static_cast<ScreenKind>(i), 7 + i);
+        small.append(jpeg(thumbnailOf(shot, thumbnailSizes[i % std::size(thumbnailSizes)])));
+        big.append(jpeg(shot));
+    }
+    const int count = catalogue.programCount();
+    for (int i = 0; i < count; ++i) {
+        writeFile(cdmenu + QStringLiteral("/small/") + ownThumbnail(i), small[i % small.size()]);
+        writeFile(cdmenu + QStringLiteral("/big/") + ownThumbnail(i), big[i % big.size()]);
+    }
+}
+
 int run(const Options &options)
 {
     QElapsedTimer timer;
@@ -108,7 +164,9 @@ int run(const Options &options)
     const QString root = QDir(options.out).absolutePath();
     const QString cdmenu = root + QStringLiteral("/cdmenu");
 
-    const DemoCatalogue catalogue = buildCatalogue(options.programs, options.seed);
+    DemoCatalogue catalogue = buildCatalogue(options.programs, options.seed);
+    if (options.thumbnailsInOtherCase)
+        renameThumbnails(catalogue);
     writeFile(cdmenu + QStringLiteral("/list.xml"), catalogueXml(catalogue));
     writeFile(cdmenu + QStringLiteral("/tytul.txt"), titleText(catalogue));
 
@@ -125,6 +183,8 @@ int run(const Options &options)
         saveJpeg(big, cdmenu + QStringLiteral("/big/") + job.file);
         saveJpeg(thumbnailOf(big, smallSize), cdmenu + QStringLiteral("/small/") + job.file);
     }
+    if (options.thumbnailsInOtherCase)
+        writeOwnThumbnails(catalogue, cdmenu);
     saveJpeg(drawPlaceholder(), cdmenu + QStringLiteral("/small/default.jpg"));
     saveJpeg(drawArchivePicture(), cdmenu + QStringLiteral("/small/arch.jpg"));
     saveJpeg(drawBackground(), cdmenu + QStringLiteral("/bgr.jpg"));
@@ -176,11 +236,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("Seed for colours and generated entries (default 2026)."),
                                         QStringLiteral("S"), QStringLiteral("2026"));
-    parser.addOptions({outOption, programsOption, archiveOption, seedOption});
+    const QCommandLineOption otherCaseOption(
+        QStringLiteral("thumbnails-in-other-case"),
+        QStringLiteral("Give every program its own thumbnail, named in capitals in the catalogue and in small "
+                       "letters on the disc."));
+    parser.addOptions({outOption, programsOption, archiveOption, seedOption, otherCaseOption});
     parser.process(app);
 
     Options options;
     options.out = parser.value(outOption);
+    options.thumbnailsInOtherCase = parser.isSet(otherCaseOption);
     if (options.out.isEmpty()) {
         std::fprintf(stderr, "bitrama-demo-disc: --out DIR is required\n");
         return 2;

@@ -1,6 +1,7 @@
 // The menu's entry. One command-line switch, for benchmarks and the disc-image test:
 //   --exit-when-ready   start as usual, paint the first frame (tree and the first program's
-//                       details shown), then exit with code 0.
+//                       details shown), then exit at once with code 0 (the window is not
+//                       torn down, so the time to exit is the time to the first frame).
 // Nothing else changes what the menu does.
 #include "actions/launcher.h"
 #include "shell/Unit1.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -26,7 +29,8 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, &form, [&form] {
             form.FormActivate();
             form.repaint();
-            QCoreApplication::exit(0);
+            std::fflush(nullptr);
+            std::_Exit(0);
         });
     }
     return app.exec();

@@ -219,9 +219,7 @@ void PanelTest::emptyView()
     for (QWidget *control : f.detailControls())
         QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
     QVERIFY(f.similarLabels().empty());
-    QVERIFY(oldLink && !oldLink->isVisible()); // gone from the window at once, released later
-    releaseDiscarded();
-    QVERIFY(oldLink.isNull());
+    QVERIFY(oldLink && !oldLink->isVisible()); // gone from the window at once
     QCOMPARE(f.selectedEntryIndex(), shown);
     QCOMPARE(f.Label4->caption(), QStringLiteral("Rodzaj"));
 
@@ -710,8 +708,6 @@ void PanelTest::similarClickShowsProgram()
     QCOMPARE(f.tytul->caption(), QStringLiteral("A"));
     std::vector<Label *> links = f.similarLabels();
     QCOMPARE(linkCaptions(links), (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
-    const QPointer<Label> oldB = links[0];
-    const QPointer<Label> oldC = links[1];
 
     QTest::mouseClick(links[0], Qt::LeftButton, Qt::NoModifier, links[0]->rect().center());
     QCOMPARE(f.mainmenu->currentItem(), menu.node("B"));
@@ -721,8 +717,14 @@ void PanelTest::similarClickShowsProgram()
     QCOMPARE(f.gwRedakcja->picture(), f.starPicture(4));
     QCOMPARE(linkCaptions(f.similarLabels()), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
     releaseDiscarded();
-    QVERIFY(oldB.isNull());
-    QVERIFY(oldC.isNull());
+    // Nothing of the previous program's list stays on the window.
+    QStringList shownLinks;
+    for (const Label *link : f.findChildren<Label *>()) {
+        if (link->objectName().startsWith(QLatin1String("similar")) && link->isVisible())
+            shownLinks << link->caption();
+    }
+    shownLinks.sort();
+    QCOMPARE(shownLinks, (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
 
     // A program of a nested group is reached the same way.
     links = f.similarLabels();

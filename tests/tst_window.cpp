@@ -536,14 +536,14 @@ void WindowTest::hideAndShowDetails()
     for (QWidget *control : menu.form->detailControls())
         QVERIFY2(!control->isVisible(), qPrintable(control->objectName()));
     QVERIFY(menu.form->similarLabels().empty());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(similar.isNull());
+    QVERIFY(!similar->isVisible());
 
     menu.form->showDetails();
     QVERIFY(menu.form->mainmenu->isVisible());
     for (QWidget *control : menu.form->detailControls())
         QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
     QVERIFY(menu.form->similarLabels().empty());
+    QVERIFY(!similar->isVisible());
 }
 
 void WindowTest::descriptionKeepsNoSelection()

@@ -4,6 +4,7 @@
 #include "xml_encoding.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -46,6 +47,7 @@ void Catalogue::load(const QString &path, const QString &shownName)
     loaded = false;
     doc.reset();
     utf8.clear();
+    lineEnds.clear();
     fileName = shownName;
 
     QFile file(path);
@@ -53,10 +55,9 @@ void Catalogue::load(const QString &path, const QString &shownName)
         throw MenuError(QStringLiteral("Nie znaleziono pliku %1").arg(shownName));
     if (!file.open(QIODevice::ReadOnly))
         throw MenuError(QStringLiteral("Nie można odczytać pliku %1: %2").arg(shownName, file.errorString()));
-    const QByteArray raw = file.readAll();
+    // The file's own bytes go as soon as they are converted (UTF-8 ones are shared, not copied).
+    utf8 = xmlEncoding::toUtf8(file.readAll(), shownName);
     file.close();
-
-    utf8 = xmlEncoding::toUtf8(raw, shownName);
 
     const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
     const pugi::xml_parse_result result = doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), options,
@@ -69,6 +70,10 @@ void Catalogue::load(const QString &path, const QString &shownName)
                             .arg(line)
                             .arg(parseProblem(result.status)));
     }
+    // The document holds its own copy of the text; only where the lines end is kept.
+    for (qsizetype at = utf8.indexOf('\n'); at >= 0; at = utf8.indexOf('\n', at + 1))
+        lineEnds.push_back(at);
+    utf8 = QByteArray();
     loaded = true;
 }
 
@@ -90,7 +95,8 @@ int Catalogue::lineOf(pugi::xml_node node) const
     const ptrdiff_t offset = node.offset_debug();
     if (offset < 0)
         return 0;
-    return xmlEncoding::lineAt(utf8, static_cast<qsizetype>(offset));
+    return static_cast<int>(std::lower_bound(lineEnds.begin(), lineEnds.end(), static_cast<qsizetype>(offset)) -
+                            lineEnds.begin()) + 1;
 }
 
 QString Catalogue::caption(pugi::xml_node owner) const

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <pugixml.hpp>
+#include <vector>
 
 class Catalogue {
 public:
@@ -37,7 +38,8 @@ public:
 
 private:
     pugi::xml_document doc;
-    QByteArray utf8; // the parsed bytes, kept to tell lines in error messages
+    QByteArray utf8;                 // the text while it is parsed
+    std::vector<qsizetype> lineEnds; // offsets of its line breaks, to tell lines in error messages
     QString fileName;
     bool loaded = false;
 };

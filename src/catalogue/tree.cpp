@@ -57,13 +57,17 @@ void TForm1::buildTree()
 
 void TForm1::startSelection()
 {
-    // A tree of fewer than two nodes selects what it has.
-    if (QTreeWidgetItem *first = mainmenu->nodeAt(0)) {
-        mainmenu->setCurrentItem(first);
-        first->setExpanded(true);
+    // The selection passes the first node on its way to the second; the panel is refreshed
+    // once, for the node where it stays. A tree of fewer than two nodes selects what it has.
+    {
+        BuildingScope building(treeBuilding);
+        if (QTreeWidgetItem *first = mainmenu->nodeAt(0)) {
+            mainmenu->setCurrentItem(first);
+            first->setExpanded(true);
+        }
+        if (QTreeWidgetItem *second = mainmenu->nodeAt(1))
+            mainmenu->setCurrentItem(second);
     }
-    if (QTreeWidgetItem *second = mainmenu->nodeAt(1))
-        mainmenu->setCurrentItem(second);
     mainmenuClick(this);
 }
 

@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace xmlEncoding {
@@ -68,9 +70,14 @@ qsizetype invalidUtf8At(const QByteArray &bytes)
     return -1;
 }
 
-// A single-byte code page as a table of 256 UTF-8 sequences, built once per encoding name.
+// A single-byte code page as a table of 256 UTF-8 sequences (at most three bytes each, as
+// every single-byte code page maps into the Basic Multilingual Plane), built once per encoding.
 struct ByteTable {
-    std::array<QByteArray, 256> utf8;
+    struct Sequence {
+        char bytes[4];
+        unsigned char size;
+    };
+    std::array<Sequence, 256> utf8;
 };
 
 std::shared_ptr<const ByteTable> singleByteTable(const QString &name)
@@ -88,28 +95,68 @@ std::shared_ptr<const ByteTable> singleByteTable(const QString &name)
             return nullptr;
         const char byte = static_cast<char>(b);
         const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
-        if (decoded.size() != 1 || decoded.at(0).isSurrogate()) {
+        const QByteArray sequence = decoded.toUtf8();
+        if (decoded.size() != 1 || decoded.at(0).isSurrogate() || sequence.size() > 3) {
             table.reset(); // a multi-byte encoding
             break;
         }
         if (!table)
             table = std::make_shared<ByteTable>();
-        table->utf8[static_cast<size_t>(b)] = decoded.toUtf8();
+        ByteTable::Sequence &entry = table->utf8[static_cast<size_t>(b)];
+        entry.size = static_cast<unsigned char>(sequence.size());
+        std::copy(sequence.begin(), sequence.end(), entry.bytes);
     }
     cache.insert(key, table);
     return table;
 }
 
+// True when none of the eight bytes at `p` has its high bit set.
+bool allAscii(const char *p)
+{
+    quint64 word;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
 QByteArray throughTable(const QByteArray &bytes, const ByteTable &table)
 {
-    QByteArray out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80 && table.utf8[b].size() == 1 && table.utf8[b].at(0) == c)
-            out.append(c);
-        else
-            out.append(table.utf8[b]);
+    // Every single-byte code page keeps ASCII as it is, and a catalogue is mostly ASCII: runs
+    // of eight such bytes are copied whole, the other bytes looked up. Two passes, the size of
+    // the result and then the bytes, so the result is allocated once.
+    bool asciiKept = true;
+    for (int b = 0; b < 0x80 && asciiKept; ++b)
+        asciiKept = table.utf8[static_cast<size_t>(b)].size == 1 && table.utf8[static_cast<size_t>(b)].bytes[0] == b;
+
+    const char *from = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype size = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        if (asciiKept && i + 8 <= n && allAscii(from + i)) {
+            size += 8;
+            i += 8;
+        } else {
+            size += table.utf8[static_cast<unsigned char>(from[i++])].size;
+        }
+    }
+    QByteArray out(size, Qt::Uninitialized);
+    char *to = out.data();
+    i = 0;
+    while (i < n) {
+        if (asciiKept && i + 8 <= n && allAscii(from + i)) {
+            std::memcpy(to, from + i, 8);
+            to += 8;
+            i += 8;
+            continue;
+        }
+        const ByteTable::Sequence &sequence = table.utf8[static_cast<unsigned char>(from[i++])];
+        to[0] = sequence.bytes[0];
+        if (sequence.size > 1) {
+            to[1] = sequence.bytes[1];
+            if (sequence.size > 2)
+                to[2] = sequence.bytes[2];
+        }
+        to += sequence.size;
     }
     return out;
 }

@@ -22,36 +22,16 @@ void TForm1::showSimilarPrograms(pugi::xml_node entry)
     const QString title = Catalogue::text(entry.child("name"));
     int count = 0;
 
-    const auto consider = [&](pugi::xml_node candidate) {
-        for (pugi::xml_node cat = candidate.child("category"); cat; cat = cat.next_sibling("category")) {
-            if (details::categoryHead(Catalogue::text(cat)) != category || count >= maxSimilar)
-                continue;
-            if (Catalogue::text(candidate.child("name")) == title)
-                continue; // neither the program on display nor a namesake is listed
-            makeSimilarLabel(candidate);
-            ++count;
-        }
-    };
-
-    const pugi::xml_node root = xmldoc.root();
-    // Programs of the top-level groups first, then those of the groups nested one level deep.
-    for (pugi::xml_node group = root.first_child(); group; group = group.next_sibling()) {
-        if (!Catalogue::isElement(group, "cdgroup"))
-            continue;
-        for (pugi::xml_node item = group.first_child(); item; item = item.next_sibling()) {
-            if (Catalogue::isElement(item, "cditem"))
-                consider(item);
-        }
-    }
-    for (pugi::xml_node outer = root.first_child(); outer; outer = outer.next_sibling()) {
-        for (pugi::xml_node group = outer.first_child(); group; group = group.next_sibling()) {
-            if (!Catalogue::isElement(group, "cdgroup"))
-                continue;
-            for (pugi::xml_node item = group.first_child(); item; item = item.next_sibling()) {
-                if (Catalogue::isElement(item, "cditem"))
-                    consider(item);
-            }
-        }
+    // The index holds the candidates of each category in the order of the walks over the
+    // catalogue; it is built on first use and kept, as the catalogue never changes.
+    similarIndex.build(xmldoc.root());
+    for (const pugi::xml_node candidate : similarIndex.candidates(category)) {
+        if (count >= maxSimilar)
+            break;
+        if (Catalogue::text(candidate.child("name")) == title)
+            continue; // neither the program on display nor a namesake is listed
+        makeSimilarLabel(candidate);
+        ++count;
     }
 }
 
@@ -63,27 +43,32 @@ void TForm1::makeSimilarLabel(pugi::xml_node candidate)
     if (index >= maxSimilar)
         return;
 
-    auto *link = new Label(this, QStringLiteral("similar%1").arg(index));
-    link->setFont(FTP->font());
+    // The twelve labels are made once and shown again for each program: a click then costs
+    // new captions, not new widgets. Each label reads its tag when clicked, so one that is
+    // shown again for another program leads to that program.
+    Label *&link = similarPool[static_cast<size_t>(index)];
+    if (!link) {
+        link = new Label(this, QStringLiteral("similar%1").arg(index));
+        link->setWordWrap(true);
+        link->setCursor(Qt::PointingHandCursor);
+        Label *const made = link;
+        connect(made, &Label::entered, this, [this, made] { linkMouseEnter(made); });
+        connect(made, &Label::left, this, [this, made] { linkMouseLeave(made); });
+        connect(made, &Label::clicked, this, [this, made] { linkClick(made); });
+    }
+    link->setFont(FTP->font()); // also undoes the underline of a label left while pointed at
     link->setFontColor(linkColour);
-    link->setWordWrap(true);
     link->resize(240, link->height());
     link->setCaption(details::shortened(text::trimLow(Catalogue::text(candidate.child("name"))), details::similarLimit));
 
     const int slot = items.slotOfElement(candidate);
     link->tag = slot; // -1: the program is not in the tree, so the link leads nowhere
-    if (slot >= 0) {
-        link->setHint(details::similarHint(Catalogue::text(candidate.child("desc"))));
-        link->setTooltipShown(true);
-    }
-
-    connect(link, &Label::entered, this, [this, link] { linkMouseEnter(link); });
-    connect(link, &Label::left, this, [this, link] { linkMouseLeave(link); });
-    connect(link, &Label::clicked, this, [this, link] { linkClick(link); });
+    link->setTooltipShown(false);
+    link->setHint(slot >= 0 ? details::similarHint(Catalogue::text(candidate.child("desc"))) : QString());
+    link->setTooltipShown(slot >= 0);
 
     const int top = index == 0 ? Label12->y() + 15 : similar[static_cast<size_t>(index - 1)]->y() + 15;
     link->move(Label12->x(), top);
-    link->setCursor(Qt::PointingHandCursor);
     link->show();
     similar[static_cast<size_t>(index)] = link;
     Label12->show();
@@ -91,14 +76,12 @@ void TForm1::makeSimilarLabel(pugi::xml_node candidate)
 
 void TForm1::discardSimilarLabels()
 {
+    // The labels leave the window; they stay made for the next program (a label may be
+    // delivering its own click right now, and it stays valid).
     for (Label *&link : similar) {
         if (!link)
             continue;
-        // The label may be delivering its own click right now: it leaves the window at once
-        // but is released only when control is back in the event loop.
-        link->disconnect(this);
         link->hide();
-        link->deleteLater();
         link = nullptr;
     }
 }
@@ -133,6 +116,10 @@ void TForm1::linkClick(Label *link)
     QTreeWidgetItem *node = items.node(slot);
     if (!node)
         return;
-    mainmenu->setCurrentItem(node);
-    mainmenuClick(this);
+    // Moving the selection refreshes the panel through the tree's change event; only a label
+    // of the program already selected needs a refresh of its own.
+    if (mainmenu->currentItem() != node)
+        mainmenu->setCurrentItem(node);
+    else
+        mainmenuClick(this);
 }

@@ -77,6 +77,7 @@ void TForm1::startUp()
 {
     log(QStringLiteral("Wczytywanie danych"));
     loadHeaderLine();
+    similarIndex.clear();
     xmldoc.load(paths::dataFile(base, QStringLiteral("list.xml")), QStringLiteral("cdmenu\\list.xml"));
     log(QStringLiteral("Lista programów wczytana"));
 
@@ -119,16 +120,27 @@ void TForm1::loadBackground()
     const QString path = paths::dataFile(base, QStringLiteral("bgr.jpg"));
     if (!paths::fileExists(path))
         return;
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        throw MenuError(QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: %1").arg(reader.errorString()));
-    QImage surface(background->size(), QImage::Format_RGB32);
-    surface.fill(Qt::white);
-    QPainter painter(&surface);
-    painter.drawImage(QPoint(0, 0), picture);
-    painter.end();
-    background->setPicture(surface);
+    // The background shows only where no program is selected, so it is decoded when first
+    // painted. A file that is no picture at all is still reported at start-up: its first
+    // bytes tell, and only they are read now.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw MenuError(QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: %1").arg(file.errorString()));
+    QImageReader probe(&file);
+    if (!probe.canRead())
+        throw MenuError(QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: %1").arg(probe.errorString()));
+    file.close();
+    const QSize size = background->size();
+    background->setPictureOnDemand([path, size] {
+        QImage surface(size, QImage::Format_RGB32);
+        surface.fill(Qt::white);
+        QImageReader reader(path);
+        const QImage picture = reader.read(); // a picture broken further in leaves the white surface
+        QPainter painter(&surface);
+        painter.drawImage(QPoint(0, 0), picture);
+        painter.end();
+        return surface;
+    });
 }
 
 void TForm1::setUpBanner()

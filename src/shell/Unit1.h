@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/item_table.h"
+#include "details/similar_index.h"
 #include "search/search_state.h"
 
 #include <QImage>
@@ -289,12 +290,15 @@ private:
     ItemTable items;
     int selectedEntry = 0;
     std::array<Label *, 21> similar{};
+    std::array<Label *, 12> similarPool{}; // the similar-program labels, made once and shown again
     std::vector<QImage> gwiazdki; // the star strip: pictures of 0 to 10 half stars
     bool activated = false;
     bool treeBuilding = false;
     QStringList deferredErrors;
     QStringList panelFaults;    // faults met while the entry view is filled
     QString lastReportedFault;  // so that one fault of one entry is reported once
+
+    details::SimilarIndex similarIndex; // similar programs by category, built on first use
 
     // State per subsystem, one member each.
     // actions:

@@ -1,11 +1,14 @@
 #include "controls.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSvgRenderer>
+#include <array>
+#include <vector>
 
 QColor colorBGR(quint32 bgr)
 {
@@ -174,8 +177,30 @@ void Picture::setPicture(const QImage &picture)
         delete svg;
         svg = nullptr;
     }
+    pending = nullptr;
     image = picture;
     update();
+}
+
+void Picture::setPictureOnDemand(std::function<QImage()> make)
+{
+    setPicture(QImage());
+    pending = std::move(make);
+}
+
+QImage Picture::picture() const
+{
+    makePicture();
+    return image;
+}
+
+void Picture::makePicture() const
+{
+    if (!pending)
+        return;
+    const std::function<QImage()> make = std::move(pending);
+    pending = nullptr;
+    image = make();
 }
 
 void Picture::clearPicture()
@@ -203,6 +228,7 @@ bool Picture::isClickable() const
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    makePicture();
     if (svg && svg->isValid())
         svg->render(&painter, QRectF(rect()));
     else if (!image.isNull())
@@ -271,6 +297,99 @@ CatalogueTree::CatalogueTree(QWidget *parent, const QString &name) : QTreeWidget
         p.setColor(group, QPalette::HighlightedText, Qt::white);
     }
     setPalette(p);
+
+    connect(this, &QTreeWidget::currentItemChanged, this, [this] { selectionMovedByClick = true; });
+    const auto changed = [this] { columnWidth = -1; };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(model(), &QAbstractItemModel::modelReset, this, changed);
+    connect(model(), &QAbstractItemModel::dataChanged, this, changed);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, changed);
+    connect(this, &QTreeView::expanded, this, changed);
+    connect(this, &QTreeView::collapsed, this, changed);
+}
+
+CatalogueTree::~CatalogueTree()
+{
+    // The item model and the view outlive this part of the tree and signal their own
+    // clearing; nothing of it may answer any more.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
+}
+
+int CatalogueTree::sizeHintForColumn(int column) const
+{
+    if (column != 0)
+        return QTreeWidget::sizeHintForColumn(column);
+    if (columnWidth < 0)
+        columnWidth = captionsWidth();
+    return columnWidth;
+}
+
+// The widest visible caption with its indentation, as the item delegate lays it out. Laying
+// out every caption costs too much on a large disc, so each caption is first estimated from
+// the advances of its characters, and only those that come near the widest estimate are laid
+// out in full.
+int CatalogueTree::captionsWidth() const
+{
+    const QFontMetrics metrics(font());
+    std::array<int, 0x180> latin; // Latin letters with the Polish ones, measured on first use
+    latin.fill(-1);
+    QHash<char16_t, int> others;
+    const auto advance = [&](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < latin.size()) {
+            int &known = latin[u];
+            if (known < 0)
+                known = metrics.horizontalAdvance(c);
+            return known;
+        }
+        const auto found = others.constFind(u);
+        if (found != others.constEnd())
+            return *found;
+        const int width = metrics.horizontalAdvance(c);
+        others.insert(u, width);
+        return width;
+    };
+
+    struct Estimate {
+        int width;
+        QTreeWidgetItem *item;
+        int indent;
+    };
+    std::vector<Estimate> estimates;
+    int widest = 0;
+    const int levelOffset = rootIsDecorated() ? 1 : 0;
+    for (QTreeWidgetItemIterator it(const_cast<CatalogueTree *>(this)); *it; ++it) {
+        QTreeWidgetItem *item = *it;
+        int depth = 0;
+        bool shown = !item->isHidden();
+        for (const QTreeWidgetItem *up = item->parent(); up && shown; up = up->parent()) {
+            shown = up->isExpanded() && !up->isHidden();
+            ++depth;
+        }
+        if (!shown)
+            continue;
+        const int indent = (depth + levelOffset) * indentation();
+        int width = indent;
+        const QString caption = item->text(0);
+        for (const QChar c : caption)
+            width += advance(c);
+        estimates.push_back({width, item, indent});
+        widest = std::max(widest, width);
+    }
+
+    const int nearWidest = widest - widest / 50 - 4;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int result = 0;
+    for (const Estimate &e : estimates) {
+        if (e.width < nearWidest)
+            continue;
+        const QModelIndex index = indexFromItem(e.item, 0);
+        result = std::max(result, itemDelegateForIndex(index)->sizeHint(option, index).width() + e.indent);
+    }
+    return result;
 }
 
 QTreeWidgetItem *CatalogueTree::nodeAt(int position) const
@@ -336,10 +455,18 @@ void CatalogueTree::drawBranches(QPainter *painter, const QRect &rect, const QMo
     painter->restore();
 }
 
+void CatalogueTree::mousePressEvent(QMouseEvent *event)
+{
+    selectionMovedByClick = false;
+    QTreeWidget::mousePressEvent(event);
+}
+
 void CatalogueTree::mouseReleaseEvent(QMouseEvent *event)
 {
     QTreeWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
+    const bool moved = selectionMovedByClick;
+    selectionMovedByClick = false;
+    if (event->button() == Qt::LeftButton && !moved)
         emit clickedAnywhere();
 }
 

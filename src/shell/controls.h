@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <functional>
 
 class QSvgRenderer;
 
@@ -73,7 +74,10 @@ public:
     void setSvg(const QString &resource);
     void setPicture(const QPixmap &picture);
     void setPicture(const QImage &picture);
-    QImage picture() const { return image; }
+    // A picture made only when it is first painted or asked for (a large picture that may
+    // stay hidden the whole run is then never decoded).
+    void setPictureOnDemand(std::function<QImage()> make);
+    QImage picture() const;
     void clearPicture();
 
     void setHint(const QString &hint);
@@ -100,7 +104,9 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QImage image;
+    void makePicture() const;
+    mutable QImage image;
+    mutable std::function<QImage()> pending;
     QSvgRenderer *svg = nullptr;
     QString hintText;
     bool tooltipShown = false;
@@ -108,11 +114,14 @@ private:
 };
 
 // The catalogue tree: connecting lines and expand buttons, the selected node grey whether
-// or not the tree has the focus, a click anywhere reported after the tree has handled it.
+// or not the tree has the focus. A click anywhere is reported after the tree has handled it,
+// unless it moved the selection: the change has already been reported, so the panel is
+// refreshed once per click.
 class CatalogueTree : public QTreeWidget {
     Q_OBJECT
 public:
     CatalogueTree(QWidget *parent, const QString &name);
+    ~CatalogueTree() override;
 
     // The node at a position of the tree's order (each node before its children, collapsed
     // or not), or nullptr.
@@ -127,10 +136,18 @@ signals:
 
 protected:
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    // The width that shows every visible caption whole, kept until the tree changes.
+    int sizeHintForColumn(int column) const override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+
+private:
+    int captionsWidth() const;
+    bool selectionMovedByClick = false;
+    mutable int columnWidth = -1; // -1: to be measured again
 };
 
 // The description box: read-only and never keeps a selection; the arrow and page keys

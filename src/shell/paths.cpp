@@ -1,8 +1,11 @@
 #include "paths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
+#include <mutex>
 
 namespace paths {
 
@@ -25,20 +28,45 @@ constexpr bool caseSensitiveFileSystem = false;
 constexpr bool caseSensitiveFileSystem = true;
 #endif
 
-// Finds `name` in `folder` ignoring letter case; returns the name as it is on disk, or `name`.
-QString matchComponent(const QString &folder, const QString &name)
+// A folder's names by their case-folded form, the first in listing order winning. A disc does
+// not change while the menu runs, so a listing is kept and used again while the folder's
+// modification time stays the same. A folder changed in the last two seconds may still change
+// within the same clock tick, so its listing is not trusted a second time.
+struct Listing {
+    QDateTime modified;
+    bool settled = false;
+    QHash<QString, QString> byFolded;
+};
+
+std::mutex listingsMutex;
+QHash<QString, Listing> listings;
+int listingCount = 0;
+
+QString matchInListing(const QString &folder, const QString &name)
 {
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return name;
-    const QString dir = folder.isEmpty() ? QStringLiteral("/") : folder;
-    if (QFileInfo::exists(dir + u'/' + name))
-        return name;
-    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return {};
+    const QDateTime modified = info.lastModified();
+    const QString folded = name.toCaseFolded();
+
+    std::lock_guard<std::mutex> lock(listingsMutex);
+    auto found = listings.find(folder);
+    if (found == listings.end() || !found->settled || found->modified != modified) {
+        Listing listing;
+        listing.modified = modified;
+        listing.settled = modified.isValid() && modified.msecsTo(QDateTime::currentDateTimeUtc()) > 2000;
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        ++listingCount;
+        for (const QString &entry : entries) {
+            const QString key = entry.toCaseFolded();
+            if (!listing.byFolded.contains(key))
+                listing.byFolded.insert(key, entry);
+        }
+        found = listings.insert(folder, std::move(listing));
     }
-    return name;
+    return found->byFolded.value(folded);
 }
 
 } // namespace
@@ -47,14 +75,30 @@ QString join(const QString &baseFolder, const QString &relative)
 {
     QString tail = relative;
     tail.replace(u'\\', u'/');
-    QString base = baseFolder;
-    base.replace(u'\\', u'/');
+    QString path = baseFolder;
+    path.replace(u'\\', u'/');
 
+    // One step per component: a component that exists as written costs one look, one in
+    // another letter case a look into its folder's listing. Once a component is missing,
+    // nothing below it can exist, and the rest is appended as written.
     const QStringList parts = tail.split(u'/', Qt::SkipEmptyParts);
-    QString path = base;
+    bool mayExist = caseSensitiveFileSystem;
     for (const QString &part : parts) {
-        const QString name = caseSensitiveFileSystem ? matchComponent(path, part) : part;
-        path += u'/' + name;
+        const qsizetype folderEnd = path.size();
+        path += u'/';
+        path += part;
+        if (!mayExist || part == QLatin1String(".") || part == QLatin1String(".."))
+            continue;
+        if (QFileInfo::exists(path))
+            continue;
+        const QString folder = folderEnd == 0 ? QStringLiteral("/") : path.left(folderEnd);
+        const QString onDisc = matchInListing(folder, part);
+        if (onDisc.isEmpty()) {
+            mayExist = false;
+        } else {
+            path.truncate(folderEnd + 1);
+            path += onDisc;
+        }
     }
     if (parts.isEmpty())
         path += u'/';
@@ -70,6 +114,12 @@ bool fileExists(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && info.isFile();
+}
+
+int folderListings()
+{
+    std::lock_guard<std::mutex> lock(listingsMutex);
+    return listingCount;
 }
 
 } // namespace paths

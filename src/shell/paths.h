@@ -13,7 +13,9 @@ QString baseFolderFromExecutable(const QString &executablePath);
 
 // Base folder + relative Windows path as a path of this platform: backslashes become the
 // platform's separator, doubled separators collapse, and where the file system tells letter
-// case apart, a component that does not exist as written is matched ignoring case.
+// case apart, a component that does not exist as written is matched ignoring case. The time
+// grows with the number of components, and each folder is listed at most once while it
+// does not change.
 QString join(const QString &baseFolder, const QString &relative);
 
 // A file of the disc's data folder: base folder + "\cdmenu\" + name.
@@ -21,5 +23,8 @@ QString dataFile(const QString &baseFolder, const QString &name);
 
 // True when the path names an existing regular file.
 bool fileExists(const QString &path);
+
+// How many folder listings the case-insensitive lookup has made in this process.
+int folderListings();
 
 } // namespace paths
