@@ -1,6 +1,7 @@
 // Star ratings: the strip of star pictures, the editors' rating and the reader's stars.
 #include "shell/Unit1.h"
 
+#include "feedback/hover_texts.h"
 #include "shell/controls.h"
 #include "star_rules.h"
 
@@ -52,8 +53,10 @@ void TForm1::showRatings(pugi::xml_node entry)
         const QString value = Catalogue::text(rating);
         if (const std::optional<int> halfStars = ratings::editorsHalfStars(value)) {
             putStars(gwRedakcja, *halfStars);
+            gwRedakcja->setAccessibleDescription(hover::spokenStars(*halfStars));
         } else {
             gwRedakcja->clearPicture();
+            gwRedakcja->setAccessibleDescription(QString());
             panelFaults << QStringLiteral("Ocena redakcji programu \u201E%1\u201D nie jest liczbą całkowitą: \u201E%2\u201D")
                                .arg(Catalogue::text(entry.child("name")), value);
         }

@@ -144,13 +144,29 @@ void TForm1::loadBackground()
     QImageReader probe(&file);
     if (!probe.canRead())
         throw MenuError(QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: %1").arg(probe.errorString()));
+    // A picture too large to decode at all is known from its header as well.
+    const QSize declared = probe.size();
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (declared.isValid() && limit > 0 && qint64(declared.width()) * declared.height() * 4 > limit)
+        throw MenuError(QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: obrazek %1 × %2 jest za duży")
+                            .arg(declared.width())
+                            .arg(declared.height()));
     file.close();
     const QSize size = background->size();
-    background->setPictureOnDemand([path, size] {
+    background->setPictureOnDemand([this, path, size] {
         QImage surface(size, QImage::Format_RGB32);
         surface.fill(Qt::white);
         QImageReader reader(path);
-        const QImage picture = reader.read(); // a picture broken further in leaves the white surface
+        const QImage picture = reader.read();
+        if (picture.isNull()) {
+            // Broken further in than its header: the white surface shows, and the reader is
+            // told once the paint is over, as at start-up.
+            const QString problem = reader.errorString();
+            QTimer::singleShot(0, this, [this, problem] {
+                dialogs.error(text::errorBoxText(
+                    QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: %1").arg(problem)));
+            });
+        }
         QPainter painter(&surface);
         painter.drawImage(QPoint(0, 0), picture);
         painter.end();

@@ -156,6 +156,37 @@ public:
     RatingSender &ratingSender();
 
     // --- Hover feedback (src/feedback)
+    void FTPMouseEnter(Label *link);
+    void FTPMouseLeave(Label *link);
+    void instalujMouseEnter();
+    void instalujMouseLeave();
+    void lInstalujMouseEnter();
+    void lInstalujMouseLeave();
+    void lUruchomMouseEnter();
+    void lUruchomMouseLeave();
+    void lFolderMouseEnter();
+    void lFolderMouseLeave();
+    void gwRedakcjaMouseEnter();
+    void gwRedakcjaMouseLeave();
+    void zrzutMouseEnter();
+    void zrzutMouseLeave();
+    void zoomMouseEnter();
+    void zoomMouseLeave();
+    void opisMouseEnter();
+    void opisMouseLeave();
+    void mainmenuMouseEnter();
+    void mainmenuMouseLeave();
+    void eSearchMouseEnter();
+    void eSearchMouseLeave();
+    void SearchImgMouseEnter();
+    void SearchImgMouseLeave();
+    void cbArchiwumMouseEnter();
+    void cbArchiwumMouseLeave();
+    void Label14MouseEnter();
+    void Label14MouseLeave();
+    void setTreeBackground(quint32 bgr);
+    // Names and explanations by which a screen reader announces the controls.
+    void describeControls();
 
 
     // Runs a handler; an error it raises is shown in the error box, never left to Qt, and

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSvgRenderer>
@@ -115,6 +116,11 @@ void Label::applyTooltip()
     setToolTip(tooltipShown ? shown : QString());
 }
 
+bool Label::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked));
+}
+
 void Label::mousePressEvent(QMouseEvent *event)
 {
     pressed = event->button() == Qt::LeftButton;
@@ -212,6 +218,11 @@ void Picture::setTooltipShown(bool on)
 {
     tooltipShown = on;
     setToolTip(tooltipShown ? hintText : QString());
+}
+
+bool Picture::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked));
 }
 
 void Picture::paintEvent(QPaintEvent *)
@@ -632,4 +643,23 @@ void SearchEdit::leaveEvent(QEvent *event)
 {
     QLineEdit::leaveEvent(event);
     emit left();
+}
+
+// ---------------------------------------------------------------------------------------------
+// HoverSignals
+
+HoverSignals::HoverSignals(QWidget *control) : QObject(control)
+{
+    control->installEventFilter(this);
+}
+
+bool HoverSignals::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent()) {
+        if (event->type() == QEvent::Enter)
+            emit entered();
+        else if (event->type() == QEvent::Leave)
+            emit left();
+    }
+    return false;
 }

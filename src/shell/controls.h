@@ -40,6 +40,9 @@ public:
     QString hint() const { return hintText; }
     void setTooltipShown(bool on);
 
+    // Something reacts to a click on the label.
+    bool isClickable() const;
+
     int tag = 0;
 
 signals:
@@ -80,6 +83,9 @@ public:
     void setHint(const QString &hint);
     QString hint() const { return hintText; }
     void setTooltipShown(bool on);
+
+    // Something reacts to a click on the picture.
+    bool isClickable() const;
 
     int tag = 0;
 
@@ -188,6 +194,21 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+};
+
+// Reports the pointer entering and leaving a control that has no such signals of its own
+// (the check box); it lives as long as the control.
+class HoverSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit HoverSignals(QWidget *control);
+
+signals:
+    void entered();
+    void left();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // Esc as the character code that the window's key handling receives.

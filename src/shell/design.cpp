@@ -233,4 +233,42 @@ void TForm1::bindEvents()
     connect(gwTwoja, &Picture::clicked, this, [this] { guard([this] { gwTwojaClick(); }); });
 
     // Hover feedback.
+    for (Label *link : {FTP, Label3}) {
+        connect(link, &Label::entered, this, [this, link] { FTPMouseEnter(link); });
+        connect(link, &Label::left, this, [this, link] { FTPMouseLeave(link); });
+    }
+    connect(instaluj, &Picture::entered, this, [this] { instalujMouseEnter(); });
+    connect(instaluj, &Picture::left, this, [this] { instalujMouseLeave(); });
+    connect(lInstaluj, &Label::entered, this, [this] { lInstalujMouseEnter(); });
+    connect(lInstaluj, &Label::left, this, [this] { lInstalujMouseLeave(); });
+    connect(uruchom, &Picture::entered, this, [this] { lUruchomMouseEnter(); });
+    connect(uruchom, &Picture::left, this, [this] { lUruchomMouseLeave(); });
+    connect(lUruchom, &Label::entered, this, [this] { lUruchomMouseEnter(); });
+    connect(lUruchom, &Label::left, this, [this] { lUruchomMouseLeave(); });
+    connect(folder, &Picture::entered, this, [this] { lFolderMouseEnter(); });
+    connect(folder, &Picture::left, this, [this] { lFolderMouseLeave(); });
+    connect(lFolder, &Label::entered, this, [this] { lFolderMouseEnter(); });
+    connect(lFolder, &Label::left, this, [this] { lFolderMouseLeave(); });
+    connect(gwRedakcja, &Picture::entered, this, [this] { gwRedakcjaMouseEnter(); });
+    connect(gwRedakcja, &Picture::left, this, [this] { gwRedakcjaMouseLeave(); });
+    connect(zrzut, &Picture::entered, this, [this] { zrzutMouseEnter(); });
+    connect(zrzut, &Picture::left, this, [this] { zrzutMouseLeave(); });
+    connect(zoom, &Picture::entered, this, [this] { zoomMouseEnter(); });
+    connect(zoom, &Picture::left, this, [this] { zoomMouseLeave(); });
+    connect(opis, &DescriptionBox::entered, this, [this] { opisMouseEnter(); });
+    connect(opis, &DescriptionBox::left, this, [this] { opisMouseLeave(); });
+    connect(mainmenu, &CatalogueTree::entered, this, [this] { mainmenuMouseEnter(); });
+    connect(mainmenu, &CatalogueTree::left, this, [this] { mainmenuMouseLeave(); });
+    connect(eSearch, &SearchEdit::entered, this, [this] { eSearchMouseEnter(); });
+    connect(eSearch, &SearchEdit::left, this, [this] { eSearchMouseLeave(); });
+    connect(SearchImg, &Picture::entered, this, [this] { SearchImgMouseEnter(); });
+    connect(SearchImg, &Picture::left, this, [this] { SearchImgMouseLeave(); });
+    auto *archiveOption = new HoverSignals(cbArchiwum);
+    connect(archiveOption, &HoverSignals::entered, this, [this] { cbArchiwumMouseEnter(); });
+    connect(archiveOption, &HoverSignals::left, this, [this] { cbArchiwumMouseLeave(); });
+    connect(Label13, &Label::entered, this, [this] { cbArchiwumMouseEnter(); });
+    connect(Label13, &Label::left, this, [this] { cbArchiwumMouseLeave(); });
+    connect(Label14, &Label::entered, this, [this] { Label14MouseEnter(); });
+    connect(Label14, &Label::left, this, [this] { Label14MouseLeave(); });
+    describeControls();
 }
