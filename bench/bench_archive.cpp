@@ -2,7 +2,7 @@
 // parsing the database, then searching it) and a second search (searching only), beside the
 // floor measured in the same run: pugixml parsing the same bytes and a bare scan of the same
 // names and descriptions. Prints the best of several runs, the ratios and the peak memory.
-#include "actions/launcher.h"
+#include "bench_support.h"
 #include "shell/Unit1.h"
 #include "shell/controls.h"
 #include "shell/dialogs.h"
@@ -23,33 +23,6 @@
 #include <string_view>
 
 namespace {
-
-class QuietDialogs : public Dialogs {
-public:
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    bool askYesNo(const QString &, const QString &) override { return false; }
-    void message(const QString &) override {}
-};
-
-class NoLauncher : public Launcher {
-public:
-    bool openPath(const QString &, const QString &) override { return true; }
-    bool openUrl(const QString &) override { return true; }
-    bool startProgram(const ProgramStart &) override { return true; }
-    void minimise(QWidget &) override {}
-};
-
-double bestOf(int runs, const std::function<void()> &work)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 // Peak and current resident memory of the process in kB (Linux), or -1.
 long memoryKb(const char *key)

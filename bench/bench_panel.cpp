@@ -3,7 +3,7 @@
 // similar programs included) and the work it posted is done.
 //   bench_panel DISC_FOLDER [CLICKS]
 // Prints "median_ms worst_ms clicks".
-#include "actions/launcher.h"
+#include "bench_support.h"
 #include "catalogue/item_table.h"
 #include "shell/Unit1.h"
 #include "shell/controls.h"
@@ -17,25 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-class QuietDialogs : public Dialogs {
-public:
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    bool askYesNo(const QString &, const QString &) override { return false; }
-    void message(const QString &) override {}
-};
-
-class NoLauncher : public Launcher {
-public:
-    bool openPath(const QString &, const QString &) override { return true; }
-    bool openUrl(const QString &) override { return true; }
-    bool startProgram(const ProgramStart &) override { return true; }
-    void minimise(QWidget &) override {}
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

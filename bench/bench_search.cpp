@@ -3,7 +3,7 @@
 // measured in the same run: the bare scan of the same texts for the same query plus creating
 // the same number of items in a bare QTreeWidget. Prints the best of several runs and the
 // ratio of each search to its floor.
-#include "actions/launcher.h"
+#include "bench_support.h"
 #include "search/matching.h"
 #include "shell/Unit1.h"
 #include "shell/controls.h"
@@ -23,33 +23,6 @@
 #include <vector>
 
 namespace {
-
-class QuietDialogs : public Dialogs {
-public:
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    bool askYesNo(const QString &, const QString &) override { return false; }
-    void message(const QString &) override {}
-};
-
-class NoLauncher : public Launcher {
-public:
-    bool openPath(const QString &, const QString &) override { return false; }
-    bool openUrl(const QString &) override { return false; }
-    bool startProgram(const ProgramStart &) override { return false; }
-    void minimise(QWidget &) override {}
-};
-
-double bestOf(int runs, const std::function<void()> &work)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 const char *const kinds[] = {"Edytor", "Odtwarzacz", "Kompresor"};
 

@@ -1,6 +1,6 @@
 // Start-up on a large disc: loading the catalogue, building the tree with its start
 // selection, and rebuilding it with buildMenu. Prints the best of several runs.
-#include "actions/launcher.h"
+#include "bench_support.h"
 #include "catalogue/catalogue.h"
 #include "shell/Unit1.h"
 #include "shell/dialogs.h"
@@ -12,37 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-
-namespace {
-
-class QuietDialogs : public Dialogs {
-public:
-    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-    bool askYesNo(const QString &, const QString &) override { return false; }
-    void message(const QString &) override {}
-};
-
-class NoLauncher : public Launcher {
-public:
-    bool openPath(const QString &, const QString &) override { return true; }
-    bool openUrl(const QString &) override { return true; }
-    bool startProgram(const ProgramStart &) override { return true; }
-    void minimise(QWidget &) override {}
-};
-
-double bestOf(int runs, const std::function<void()> &work)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
