@@ -138,22 +138,24 @@ void TForm1::loadBackground()
     // The background shows only where no program is selected, so it is decoded when first
     // painted. A file that is no picture at all is still reported at start-up: its first
     // bytes tell, and only they are read now.
+    const auto unreadable = [](const QString &why) {
+        return QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: %1").arg(why);
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw MenuError(QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: %1").arg(file.errorString()));
+        throw MenuError(unreadable(file.errorString()));
     QImageReader probe(&file);
     if (!probe.canRead())
-        throw MenuError(QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: %1").arg(probe.errorString()));
+        throw MenuError(unreadable(probe.errorString()));
     // A picture too large to decode at all is known from its header as well.
     const QSize declared = probe.size();
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     if (declared.isValid() && limit > 0 && qint64(declared.width()) * declared.height() * 4 > limit)
-        throw MenuError(QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: obrazek %1 × %2 jest za duży")
-                            .arg(declared.width())
-                            .arg(declared.height()));
+        throw MenuError(
+            unreadable(QStringLiteral("obrazek %1 × %2 jest za duży").arg(declared.width()).arg(declared.height())));
     file.close();
     const QSize size = background->size();
-    background->setPictureOnDemand([this, path, size] {
+    background->setPictureOnDemand([this, path, size, unreadable] {
         QImage surface(size, QImage::Format_RGB32);
         surface.fill(Qt::white);
         QImageReader reader(path);
@@ -162,9 +164,8 @@ void TForm1::loadBackground()
             // Broken further in than its header: the white surface shows, and the reader is
             // told once the paint is over, as at start-up.
             const QString problem = reader.errorString();
-            QTimer::singleShot(0, this, [this, problem] {
-                dialogs.error(text::errorBoxText(
-                    QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: %1").arg(problem)));
+            QTimer::singleShot(0, this, [this, message = unreadable(problem)] {
+                dialogs.error(text::errorBoxText(message));
             });
         }
         QPainter painter(&surface);
