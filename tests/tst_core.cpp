@@ -1,6 +1,7 @@
 // The rules of the core that need no window: paths on the disc, text rules, loading the
 // catalogue in its encodings, captions and texts, and the table of program nodes.
 #include "catalogue/catalogue.h"
+#include "catalogue/document_memory.h"
 #include "catalogue/item_table.h"
 #include "disc_builder.h"
 #include "shell/errors.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -107,6 +109,7 @@ private slots:
     void caption();
     void text_data();
     void text();
+    void documentMemoryKeepsBlocksApart();
 
     // item table
     void itemTableFindsByIdentity();
@@ -605,6 +608,49 @@ void CoreTest::text()
     const QString error = file.load(QStringLiteral("<!-- katalog -->\n<cdmenu>%1</cdmenu>\n").arg(element).toUtf8());
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(Catalogue::text(file.catalogue.root().first_child()), expected);
+}
+
+// Blocks of every size the documents ask for, released in any order while others are still
+// in use, never overlap and keep what was written into them.
+void CoreTest::documentMemoryKeepsBlocksApart()
+{
+    struct Block {
+        unsigned char *bytes;
+        std::size_t size;
+        unsigned char mark;
+    };
+    std::vector<Block> blocks;
+    const auto add = [&](std::size_t size) {
+        auto *bytes = static_cast<unsigned char *>(documentMemory::allocate(size));
+        QVERIFY(bytes);
+        const auto mark = static_cast<unsigned char>(blocks.size() * 7 + 1);
+        std::memset(bytes, mark, size);
+        blocks.push_back({bytes, size, mark});
+    };
+    const auto intact = [&](const Block &b) {
+        return b.size == 0 || (b.bytes[0] == b.mark && b.bytes[b.size / 2] == b.mark && b.bytes[b.size - 1] == b.mark);
+    };
+    // Enough page-sized blocks for several regions, with large ones among them.
+    for (int i = 0; i < 800; ++i)
+        add(i % 100 == 0 ? (std::size_t(3) << 20) + std::size_t(i) : 32768 + std::size_t(i % 5) * 8);
+    for (std::size_t i = 0; i < blocks.size(); i += 2) {
+        QVERIFY(intact(blocks[i]));
+        documentMemory::release(blocks[i].bytes);
+        blocks[i].size = 0;
+    }
+    for (int i = 0; i < 400; ++i)
+        add(i % 3 == 0 ? 24 : 40000);
+    for (const Block &b : blocks) {
+        QVERIFY(intact(b));
+        if (b.size)
+            documentMemory::release(b.bytes);
+    }
+    // The document model takes its memory here as well.
+    const std::shared_ptr<char> buffer = documentMemory::buffer(5);
+    std::memcpy(buffer.get(), "<a/>", 5);
+    pugi::xml_document doc;
+    QVERIFY(doc.load_string(buffer.get()));
+    QCOMPARE(QByteArray(doc.first_child().name()), QByteArray("a"));
 }
 
 // ----------------------------------------------------------------------------- item table

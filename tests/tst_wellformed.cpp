@@ -116,6 +116,8 @@ private slots:
     void faultNamesLineAndColumn();
     void loadRefusesWhatTheDocumentModelAccepts_data();
     void loadRefusesWhatTheDocumentModelAccepts();
+    void largeFilesAreJudgedInPieces_data();
+    void largeFilesAreJudgedInPieces();
     void conformanceSuite();
 };
 
@@ -228,6 +230,76 @@ void WellFormedTest::loadRefusesWhatTheDocumentModelAccepts()
         QVERIFY2(e.message().contains(QStringLiteral("wiersz %1").arg(line)), qPrintable(e.message()));
     }
     QVERIFY(!catalogue.isLoaded());
+}
+
+// A catalogue of several megabytes is read a megabyte at a time; what lies across or after a
+// piece's end is judged, and placed, as in the whole text.
+void WellFormedTest::largeFilesAreJudgedInPieces_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("tail"); // after some three megabytes of programs
+    QTest::addColumn<int>("line");        // of the fault, 0 when well-formed
+    QTest::addColumn<int>("column");
+    QTest::newRow("windows-1250, well-formed") << QByteArray("windows-1250") << QByteArray("</cdmenu>") << 0 << 0;
+    QTest::newRow("windows-1250, fault at the end")
+        << QByteArray("windows-1250") << QByteArray("<name>\xA3\xF3" "d\x9F &</name></cdmenu>") << 48004 << 13;
+    QTest::newRow("UTF-8, well-formed") << QByteArray("UTF-8") << QByteArray("</cdmenu>") << 0 << 0;
+    QTest::newRow("UTF-8, fault at the end")
+        << QByteArray("UTF-8") << QByteArray("<name>\xC5\x81\xC3\xB3" "d\xC5\xBA &</name></cdmenu>") << 48004 << 13;
+    QTest::newRow("UTF-8, fifth-edition name at the end")
+        << QByteArray("UTF-8") << QByteArray("<a\xE0\xB9\x9C/></cdmenu>") << 0 << 0;
+    QTest::newRow("UTF-8, fault after a fifth-edition name")
+        << QByteArray("UTF-8") << QByteArray("<a\xE0\xB9\x9C/>\n<b>&</b></cdmenu>") << 48005 << 5;
+}
+
+void WellFormedTest::largeFilesAreJudgedInPieces()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, tail);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    const bool utf8 = encoding == "UTF-8";
+    // Lines of uneven length, with letters of two bytes in UTF-8, so that pieces end inside
+    // characters as well as between them.
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n<!-- katalog -->\n<cdmenu>\n";
+    for (int i = 0; i < 48000; ++i)
+        xml += "<cditem><name>Program " + QByteArray::number(i) + (utf8 ? " \xC5\xBC\xC3\xB3\xC5\x82w" : " \xBF\xF3\xB3w") +
+               QByteArray(i % 7, 'x') + "</name></cditem>\n";
+    xml += tail;
+    QVERIFY(xml.size() > 2 * (1 << 20));
+
+    const xmlEncoding::Transcoder text(xml, QStringLiteral("list.xml"));
+    const std::optional<XmlFault> inPieces = checkWellFormed(text);
+    const std::optional<XmlFault> whole = checkWellFormed(xmlEncoding::toUtf8(xml, QStringLiteral("list.xml")));
+    QCOMPARE(inPieces.has_value(), line != 0);
+    QCOMPARE(whole.has_value(), line != 0);
+    if (line) {
+        QCOMPARE(inPieces->line, line);
+        QCOMPARE(inPieces->column, column);
+        QCOMPARE(inPieces->message, whole->message);
+        QCOMPARE(whole->line, line);
+        QCOMPARE(whole->column, column);
+    }
+
+    // The load reads the same file through the same pieces.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("list.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(xml);
+    file.close();
+    Catalogue catalogue;
+    try {
+        catalogue.load(file.fileName(), QStringLiteral("cdmenu\\list.xml"));
+        QVERIFY2(line == 0, "a faulty catalogue was loaded");
+        pugi::xml_node last = catalogue.root().last_child();
+        if (!Catalogue::isElement(last, "cditem"))
+            last = last.previous_sibling();
+        QCOMPARE(catalogue.caption(last),
+                 QStringLiteral("Program 47999 żółw") + QString(47999 % 7, u'x'));
+    } catch (const MenuError &e) {
+        QVERIFY2(line != 0, qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("wiersz %1, kolumna %2").arg(line).arg(column)), qPrintable(e.message()));
+    }
 }
 
 void WellFormedTest::conformanceSuite()

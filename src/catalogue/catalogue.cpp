@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include "document_memory.h"
 #include "shell/errors.h"
 #include "wellformed.h"
 #include "xml_encoding.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <optional>
 
 QString xmlParseProblem(pugi::xml_parse_status status)
@@ -51,18 +53,42 @@ void Catalogue::beginLoad(const QString &path, const QString &shownName)
     QFile file(path);
     if (!file.exists())
         throw MenuError(QStringLiteral("Nie znaleziono pliku %1").arg(shownName));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw MenuError(QStringLiteral("Nie można odczytać pliku %1: %2").arg(shownName, file.errorString()));
-    beginLoadBytes(file.readAll(), shownName, false);
+    // Read straight into memory of the document's kind: the file is the largest block of the
+    // start-up after the parsed nodes.
+    const qint64 expected = std::max<qint64>(file.size(), 0);
+    std::shared_ptr<char> bytes = documentMemory::buffer(static_cast<size_t>(expected) + 1);
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 n = file.read(bytes.get() + got, expected - got);
+        if (n < 0)
+            throw MenuError(QStringLiteral("Nie można odczytać pliku %1: %2").arg(shownName, file.errorString()));
+        if (n == 0)
+            break; // the file has become shorter since its size was taken
+        got += n;
+    }
+    if (got == expected && !file.atEnd()) {
+        // Longer than its size said (not a plain file): read as it comes instead.
+        file.close();
+        if (!file.open(QIODevice::ReadOnly))
+            throw MenuError(QStringLiteral("Nie można odczytać pliku %1: %2").arg(shownName, file.errorString()));
+        beginLoadBytes(file.readAll(), {}, shownName, false);
+        sourcePath = path;
+        return;
+    }
+    beginLoadBytes(QByteArray::fromRawData(bytes.get(), static_cast<qsizetype>(got)), bytes, shownName, false);
+    sourcePath = path;
 }
 
 void Catalogue::loadBytes(const QByteArray &raw, const QString &shownName)
 {
-    beginLoadBytes(raw, shownName, true);
+    beginLoadBytes(raw, {}, shownName, true);
     confirmWellFormed();
 }
 
-void Catalogue::beginLoadBytes(const QByteArray &raw, const QString &shownName, bool keepText)
+void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawOwner, const QString &shownName,
+                               bool keepText)
 {
     if (pendingCheck.valid())
         pendingCheck.wait();
@@ -71,33 +97,51 @@ void Catalogue::beginLoadBytes(const QByteArray &raw, const QString &shownName, 
     doc.reset();
     utf8.clear();
     lineEnds.clear();
+    lineEndsKnown = false;
+    sourcePath.clear();
     fileName = shownName;
 
-    // The file's own bytes go as soon as they are converted (UTF-8 ones are shared, not copied).
-    utf8 = xmlEncoding::toUtf8(raw, shownName);
+    const xmlEncoding::Transcoder transcoder(raw, shownName);
+    // The document is parsed in place, in a text of its own that it frees itself.
+    const size_t size = static_cast<size_t>(transcoder.size());
+    char *text = static_cast<char *>(pugi::get_memory_allocation_function()(size + 1));
+    if (!text)
+        throw std::bad_alloc();
+    transcoder.write(text);
+    if (keepText) {
+        utf8 = QByteArray(text, transcoder.size());
+        lineEnds = lineEndsOf(utf8);
+        lineEndsKnown = true;
+    }
 
     // The document model is lenient, so the strict check reads the same text beside it, on
-    // a second thread, while this one parses and the caller builds the tree.
-    pendingCheck = std::async(std::launch::async, [text = utf8] { return checkWellFormed(text); });
+    // a second thread, converting the file's bytes afresh a piece at a time; they are let go
+    // when it is done.
+    pendingCheck = std::async(std::launch::async, [transcoder, rawOwner = std::move(rawOwner)] {
+        return checkWellFormed(transcoder);
+    });
     const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
-    const pugi::xml_parse_result result = doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), options,
-                                                          pugi::encoding_utf8);
+    const pugi::xml_parse_result result = doc.load_buffer_inplace_own(text, size, options, pugi::encoding_utf8);
     if (!result) {
         // The strict check tells the fault more exactly, where it has found one.
         confirmWellFormed();
-        const int line = xmlEncoding::lineAt(utf8, static_cast<qsizetype>(result.offset));
         doc.reset();
+        // In-place parsing has rewritten the text; the line is told from a fresh copy.
+        const int line = xmlEncoding::lineAt(transcoder.text(), static_cast<qsizetype>(result.offset));
         throw MenuError(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML (wiersz %2): %3")
                             .arg(shownName)
                             .arg(line)
                             .arg(xmlParseProblem(result.status)));
     }
-    // The document holds its own copy of the text; only where the lines end is kept.
-    for (qsizetype at = utf8.indexOf('\n'); at >= 0; at = utf8.indexOf('\n', at + 1))
-        lineEnds.push_back(at);
-    if (!keepText)
-        utf8 = QByteArray();
     loaded = true;
+}
+
+std::vector<qsizetype> Catalogue::lineEndsOf(const QByteArray &text)
+{
+    std::vector<qsizetype> ends;
+    for (qsizetype at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1))
+        ends.push_back(at);
+    return ends;
 }
 
 void Catalogue::confirmWellFormed()
@@ -139,6 +183,19 @@ int Catalogue::lineOf(pugi::xml_node node) const
     const ptrdiff_t offset = node.offset_debug();
     if (offset < 0)
         return 0;
+    if (!lineEndsKnown) {
+        // Lines are only needed to name a fault, so they are counted then, in the text read
+        // afresh (the parsed one has been rewritten in place).
+        lineEndsKnown = true;
+        QFile file(sourcePath);
+        if (sourcePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+            return 0;
+        try {
+            lineEnds = lineEndsOf(xmlEncoding::toUtf8(file.readAll(), fileName));
+        } catch (const MenuError &) {
+            return 0; // changed under the menu since it was read
+        }
+    }
     return static_cast<int>(std::lower_bound(lineEnds.begin(), lineEnds.end(), static_cast<qsizetype>(offset)) -
                             lineEnds.begin()) + 1;
 }

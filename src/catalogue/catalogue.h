@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <future>
+#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <vector>
@@ -58,12 +59,18 @@ public:
     static QString childText(pugi::xml_node parent, const char *name);
 
 private:
-    void beginLoadBytes(const QByteArray &raw, const QString &shownName, bool keepText);
+    void beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawOwner, const QString &shownName,
+                        bool keepText);
+    static std::vector<qsizetype> lineEndsOf(const QByteArray &text);
 
     std::future<std::optional<XmlFault>> pendingCheck;
     pugi::xml_document doc;
-    QByteArray utf8;                 // the text while it is parsed
-    std::vector<qsizetype> lineEnds; // offsets of its line breaks, to tell lines in error messages
+    QByteArray utf8; // the text, kept only for the disc checker
+    // Offsets of the text's line breaks, to tell lines in error messages: counted when first
+    // needed, from the kept text or from the file read again.
+    mutable std::vector<qsizetype> lineEnds;
+    mutable bool lineEndsKnown = false;
+    QString sourcePath;
     QString fileName;
     bool loaded = false;
 };

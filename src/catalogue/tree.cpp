@@ -6,6 +6,7 @@
 #include "shell/errors.h"
 
 #include <QTreeWidgetItem>
+#include <vector>
 
 namespace {
 
@@ -35,23 +36,38 @@ void TForm1::buildTree()
 {
     BuildingScope building(treeBuilding);
     const pugi::xml_node root = xmldoc.root();
+    // Each group is filled before it joins the tree, so that the tree takes it with all its
+    // nodes at once instead of one node at a time; it is expanded once it is in the tree.
+    std::vector<QTreeWidgetItem *> expand;
     for (pugi::xml_node group = root.first_child(); group; group = group.next_sibling()) {
         if (!Catalogue::isElement(group, "cdgroup"))
             continue;
         auto *top = new QTreeWidgetItem(QStringList(xmldoc.caption(group)));
-        mainmenu->addTopLevelItem(top);
-        for (pugi::xml_node child = group.first_child(); child; child = child.next_sibling()) {
-            if (Catalogue::isElement(child, "cditem")) {
-                items.add(child, addChild(top, xmldoc.caption(child)));
-            } else if (Catalogue::isElement(child, "cdgroup")) {
-                QTreeWidgetItem *sub = addChild(top, xmldoc.caption(child));
-                for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling()) {
-                    if (Catalogue::isElement(item, "cditem"))
-                        items.add(item, addChild(sub, xmldoc.caption(item)));
-                }
+        expand.clear();
+        const auto attach = [&] {
+            mainmenu->addTopLevelItem(top);
+            for (QTreeWidgetItem *sub : expand)
                 sub->setExpanded(true);
+        };
+        try {
+            for (pugi::xml_node child = group.first_child(); child; child = child.next_sibling()) {
+                if (Catalogue::isElement(child, "cditem")) {
+                    items.add(child, addChild(top, xmldoc.caption(child)));
+                } else if (Catalogue::isElement(child, "cdgroup")) {
+                    QTreeWidgetItem *sub = addChild(top, xmldoc.caption(child));
+                    for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling()) {
+                        if (Catalogue::isElement(item, "cditem"))
+                            items.add(item, addChild(sub, xmldoc.caption(item)));
+                    }
+                    expand.push_back(sub);
+                }
             }
+        } catch (...) {
+            // What was built before the fault stays: the group goes into the tree as far as it got.
+            attach();
+            throw;
         }
+        attach();
         top->setExpanded(true);
     }
 }

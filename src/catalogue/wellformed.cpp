@@ -78,35 +78,56 @@ struct Outcome {
     int column = 0;
 };
 
+// One pass of the reader over a text given in pieces.
+class Reader {
+public:
+    Reader() : parser(XML_ParserCreate("UTF-8"))
+    {
+        // The encoding given here overrides the one the declaration names: the text is UTF-8.
+        // Parameter entities and the external subset are never read: nothing leaves the file.
+        if (parser)
+            XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+    }
+
+    // False once the text is known to be faulty.
+    bool feed(const char *data, qsizetype n, bool last)
+    {
+        if (!parser)
+            return false;
+        // The reader takes its input in int-sized pieces.
+        constexpr qsizetype most = 1 << 24;
+        do {
+            const qsizetype now = std::min(n, most);
+            n -= now;
+            if (XML_Parse(parser.get(), data, static_cast<int>(now), last && n == 0 ? XML_TRUE : XML_FALSE) !=
+                XML_STATUS_OK)
+                return false;
+            data += now;
+        } while (n > 0);
+        return true;
+    }
+
+    Outcome fault() const
+    {
+        if (!parser)
+            return Outcome{false, XML_ERROR_NO_MEMORY, 0, 0, 0};
+        Outcome outcome;
+        outcome.ok = false;
+        outcome.code = XML_GetErrorCode(parser.get());
+        outcome.offset = static_cast<qsizetype>(XML_GetCurrentByteIndex(parser.get()));
+        outcome.line = static_cast<int>(XML_GetCurrentLineNumber(parser.get()));
+        outcome.column = static_cast<int>(XML_GetCurrentColumnNumber(parser.get())) + 1;
+        return outcome;
+    }
+
+private:
+    std::unique_ptr<XML_ParserStruct, ParserFree> parser;
+};
+
 Outcome parse(const QByteArray &utf8)
 {
-    // The encoding given here overrides the one the declaration names: the text is UTF-8.
-    std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate("UTF-8"));
-    if (!parser)
-        return Outcome{false, XML_ERROR_NO_MEMORY, 0, 0, 0};
-    // Parameter entities and the external subset are never read: nothing leaves the file.
-    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
-
-    // The reader takes its input in int-sized pieces.
-    constexpr qsizetype piece = 1 << 24;
-    const char *data = utf8.constData();
-    qsizetype left = utf8.size();
-    XML_Status status = XML_STATUS_OK;
-    do {
-        const qsizetype n = std::min(left, piece);
-        left -= n;
-        status = XML_Parse(parser.get(), data, static_cast<int>(n), left == 0 ? XML_TRUE : XML_FALSE);
-        data += n;
-    } while (status == XML_STATUS_OK && left > 0);
-    if (status == XML_STATUS_OK)
-        return {};
-    Outcome outcome;
-    outcome.ok = false;
-    outcome.code = XML_GetErrorCode(parser.get());
-    outcome.offset = static_cast<qsizetype>(XML_GetCurrentByteIndex(parser.get()));
-    outcome.line = static_cast<int>(XML_GetCurrentLineNumber(parser.get()));
-    outcome.column = static_cast<int>(XML_GetCurrentColumnNumber(parser.get())) + 1;
-    return outcome;
+    Reader reader;
+    return reader.feed(utf8.constData(), utf8.size(), true) ? Outcome{} : reader.fault();
 }
 
 // The reader knows the name characters of the fourth edition of XML 1.0; the fifth edition
@@ -281,11 +302,12 @@ std::pair<int, int> position(const QByteArray &utf8, qsizetype offset)
 
 } // namespace
 
-std::optional<XmlFault> checkWellFormed(const QByteArray &utf8Xml)
+namespace {
+
+// The second reading, with stand-ins for the newer name characters, of a text the first
+// reading refused.
+std::optional<XmlFault> recheck(const QByteArray &utf8Xml, Outcome outcome)
 {
-    Outcome outcome = parse(utf8Xml);
-    if (outcome.ok)
-        return std::nullopt;
     if (outcome.code != XML_ERROR_NO_MEMORY) {
         const StandIns standIns = withStandIns(utf8Xml);
         if (!standIns.marks.empty()) {
@@ -299,4 +321,35 @@ std::optional<XmlFault> checkWellFormed(const QByteArray &utf8Xml)
         }
     }
     return XmlFault{outcome.line, outcome.column, problem(outcome.code)};
+}
+
+} // namespace
+
+std::optional<XmlFault> checkWellFormed(const QByteArray &utf8Xml)
+{
+    const Outcome outcome = parse(utf8Xml);
+    if (outcome.ok)
+        return std::nullopt;
+    return recheck(utf8Xml, outcome);
+}
+
+std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text)
+{
+    // A megabyte of the file at a time: the reader copies what it is given, and the whole
+    // text at once would be one more copy of a large catalogue.
+    constexpr qsizetype piece = 1 << 20;
+    Reader reader;
+    QByteArray scratch;
+    const qsizetype total = text.sourceSize();
+    qsizetype from = 0;
+    bool ok = true;
+    do {
+        const qsizetype count = std::min(piece, total - from);
+        const QByteArrayView utf8 = text.piece(from, count, scratch);
+        from += count;
+        ok = reader.feed(utf8.data(), utf8.size(), from == total);
+    } while (ok && from < total);
+    if (ok)
+        return std::nullopt;
+    return recheck(text.text(), reader.fault());
 }

@@ -3,6 +3,8 @@
 // catalogue is checked by this stricter reader as well before it is shown.
 #pragma once
 
+#include "xml_encoding.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -17,3 +19,5 @@ struct XmlFault {
 // The text is read as UTF-8 whatever its XML declaration names (the caller has already
 // turned the file into UTF-8). No external entity or DTD is fetched.
 std::optional<XmlFault> checkWellFormed(const QByteArray &utf8Xml);
+// The same for the text of a file as the transcoder gives it, read a piece at a time.
+std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text);

@@ -70,6 +70,8 @@ qsizetype invalidUtf8At(const QByteArray &bytes)
     return -1;
 }
 
+} // namespace
+
 // A single-byte code page as a table of 256 UTF-8 sequences (at most three bytes each, as
 // every single-byte code page maps into the Basic Multilingual Plane), built once per encoding.
 struct ByteTable {
@@ -78,7 +80,10 @@ struct ByteTable {
         unsigned char size;
     };
     std::array<Sequence, 256> utf8;
+    bool asciiKept = true; // bytes below 0x80 stand for themselves
 };
+
+namespace {
 
 std::shared_ptr<const ByteTable> singleByteTable(const QString &name)
 {
@@ -105,6 +110,8 @@ std::shared_ptr<const ByteTable> singleByteTable(const QString &name)
         ByteTable::Sequence &entry = table->utf8[static_cast<size_t>(b)];
         entry.size = static_cast<unsigned char>(sequence.size());
         std::copy(sequence.begin(), sequence.end(), entry.bytes);
+        if (b < 0x80 && (entry.size != 1 || entry.bytes[0] != byte))
+            table->asciiKept = false;
     }
     cache.insert(key, table);
     return table;
@@ -118,32 +125,28 @@ bool allAscii(const char *p)
     return (word & 0x8080808080808080ULL) == 0;
 }
 
-QByteArray throughTable(const QByteArray &bytes, const ByteTable &table)
+// Every single-byte code page keeps ASCII as it is, and a catalogue is mostly ASCII: runs of
+// eight such bytes are taken whole, the other bytes looked up.
+qsizetype sizeThroughTable(const char *from, qsizetype n, const ByteTable &table)
 {
-    // Every single-byte code page keeps ASCII as it is, and a catalogue is mostly ASCII: runs
-    // of eight such bytes are copied whole, the other bytes looked up. Two passes, the size of
-    // the result and then the bytes, so the result is allocated once.
-    bool asciiKept = true;
-    for (int b = 0; b < 0x80 && asciiKept; ++b)
-        asciiKept = table.utf8[static_cast<size_t>(b)].size == 1 && table.utf8[static_cast<size_t>(b)].bytes[0] == b;
-
-    const char *from = bytes.constData();
-    const qsizetype n = bytes.size();
     qsizetype size = 0;
     qsizetype i = 0;
     while (i < n) {
-        if (asciiKept && i + 8 <= n && allAscii(from + i)) {
+        if (table.asciiKept && i + 8 <= n && allAscii(from + i)) {
             size += 8;
             i += 8;
         } else {
             size += table.utf8[static_cast<unsigned char>(from[i++])].size;
         }
     }
-    QByteArray out(size, Qt::Uninitialized);
-    char *to = out.data();
-    i = 0;
+    return size;
+}
+
+void writeThroughTable(const char *from, qsizetype n, const ByteTable &table, char *to)
+{
+    qsizetype i = 0;
     while (i < n) {
-        if (asciiKept && i + 8 <= n && allAscii(from + i)) {
+        if (table.asciiKept && i + 8 <= n && allAscii(from + i)) {
             std::memcpy(to, from + i, 8);
             to += 8;
             i += 8;
@@ -158,7 +161,6 @@ QByteArray throughTable(const QByteArray &bytes, const ByteTable &table)
         }
         to += sequence.size;
     }
-    return out;
 }
 
 } // namespace
@@ -236,35 +238,67 @@ void checkDeclarationPlace(const QByteArray &bytes, const QString &fileName)
 
 } // namespace
 
-QByteArray toUtf8(const QByteArray &bytes, const QString &fileName)
+Transcoder::Transcoder(const QByteArray &bytes, const QString &fileName) : source(bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        const QByteArray utf8 = bytes.mid(3);
+        const QByteArray utf8 = QByteArray::fromRawData(bytes.constData() + 3, bytes.size() - 3);
         checkDeclarationAgreesWithMark(utf8, false, fileName);
-        return checkedUtf8(utf8, fileName, QStringLiteral("choć zaczyna się znacznikiem kolejności bajtów UTF-8"));
-    }
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        checkedUtf8(utf8, fileName, QStringLiteral("choć zaczyna się znacznikiem kolejności bajtów UTF-8"));
+        skip = 3;
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
-        const QString text = decoder.decode(bytes.mid(2));
-        const QByteArray utf8 = text.toUtf8();
-        checkDeclarationAgreesWithMark(utf8, true, fileName);
-        return utf8;
+        source = QString(decoder.decode(QByteArrayView(bytes).sliced(2))).toUtf8();
+        checkDeclarationAgreesWithMark(source, true, fileName);
+    } else {
+        checkDeclarationPlace(bytes, fileName);
+        const QString declared = declaredEncoding(bytes);
+        if (declared.isEmpty() || isUtf8Name(declared)) {
+            checkedUtf8(bytes, fileName, QStringLiteral("a jego deklaracja XML nie podaje innego kodowania znaków"));
+        } else if ((table = singleByteTable(declared))) {
+            utf8Size = sizeThroughTable(bytes.constData(), bytes.size(), *table);
+            return;
+        } else {
+            QStringDecoder decoder(declared.toLatin1().constData());
+            if (!decoder.isValid())
+                throw MenuError(
+                    QStringLiteral("Plik %1 deklaruje nieznane kodowanie znaków \u201E%2\u201D").arg(fileName, declared));
+            source = QString(decoder.decode(bytes)).toUtf8();
+        }
     }
+    utf8Size = source.size() - skip;
+}
 
-    checkDeclarationPlace(bytes, fileName);
-    const QString declared = declaredEncoding(bytes);
-    if (declared.isEmpty() || isUtf8Name(declared))
-        return checkedUtf8(bytes, fileName, QStringLiteral("a jego deklaracja XML nie podaje innego kodowania znaków"));
+void Transcoder::write(char *out) const
+{
+    if (table)
+        writeThroughTable(source.constData(), source.size(), *table, out);
+    else if (utf8Size > 0)
+        std::memcpy(out, source.constData() + skip, static_cast<size_t>(utf8Size));
+}
 
-    if (const auto table = singleByteTable(declared))
-        return throughTable(bytes, *table);
+QByteArrayView Transcoder::piece(qsizetype from, qsizetype count, QByteArray &scratch) const
+{
+    const char *start = source.constData() + skip + from;
+    if (!table)
+        return QByteArrayView(start, count);
+    scratch.resize(sizeThroughTable(start, count, *table));
+    writeThroughTable(start, count, *table, scratch.data());
+    return QByteArrayView(scratch);
+}
 
-    QStringDecoder decoder(declared.toLatin1().constData());
-    if (!decoder.isValid())
-        throw MenuError(QStringLiteral("Plik %1 deklaruje nieznane kodowanie znaków \u201E%2\u201D").arg(fileName, declared));
-    const QString text = decoder.decode(bytes);
-    return text.toUtf8();
+QByteArray Transcoder::text() const
+{
+    if (!table && skip == 0)
+        return source;
+    QByteArray out(utf8Size, Qt::Uninitialized);
+    write(out.data());
+    return out;
+}
+
+QByteArray toUtf8(const QByteArray &bytes, const QString &fileName)
+{
+    return Transcoder(bytes, fileName).text();
 }
 
 } // namespace xmlEncoding

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <memory>
 
 namespace xmlEncoding {
 
@@ -15,6 +17,31 @@ QString declaredEncoding(const QByteArray &bytes);
 // Throws MenuError for an encoding the decoder does not know, and for bytes that are
 // not valid UTF-8 when the file declares no other encoding.
 QByteArray toUtf8(const QByteArray &bytes, const QString &fileName);
+
+struct ByteTable;
+
+// How the bytes of one file become UTF-8. Made once, which checks the encoding and throws what
+// toUtf8 throws; then the text can be written whole, or piece by piece (from any thread, on
+// copies of the transcoder) without the whole of it in memory at once.
+class Transcoder {
+public:
+    Transcoder(const QByteArray &bytes, const QString &fileName);
+
+    qsizetype size() const { return utf8Size; }      // of the UTF-8 text
+    qsizetype sourceSize() const { return source.size() - skip; }
+    void write(char *out) const;                      // the whole text, size() bytes
+    QByteArray text() const;                          // the same as a byte array
+    // The UTF-8 of the source bytes [from, from + count): a view of the source or `scratch`,
+    // filled. Pieces in a row give the whole text (a UTF-8 source may be split inside a
+    // character; the pieces then split it too).
+    QByteArrayView piece(qsizetype from, qsizetype count, QByteArray &scratch) const;
+
+private:
+    QByteArray source; // the file's bytes, or the text already converted to UTF-8
+    qsizetype skip = 0; // a byte order mark at the start of `source`
+    std::shared_ptr<const ByteTable> table; // a single-byte code page; none when `source` is UTF-8
+    qsizetype utf8Size = 0;
+};
 
 // 1-based line of a byte offset.
 int lineAt(const QByteArray &bytes, qsizetype offset);
