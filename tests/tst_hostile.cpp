@@ -98,6 +98,7 @@ void HostileTest::menuWithstandsDisc()
 
     QVERIFY(menu.start());
     QVERIFY2(!busyCursor(), "busy cursor left after start-up");
+    QCoreApplication::processEvents(); // what start-up leaves until its first frame is up
     if (disc.message.isEmpty()) {
         QVERIFY2(menu.dialogs.errors.isEmpty(), qPrintable(menu.dialogs.errors.join(u'\n')));
     } else {

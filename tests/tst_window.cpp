@@ -369,8 +369,13 @@ void WindowTest::unreadableBackgroundIsReportedAndTreeStillBuilt()
     menu.disc.writeCatalogue(abcCatalogue());
     menu.disc.writeFile(QStringLiteral("cdmenu/bgr.jpg"), QByteArray("not a picture"));
     QVERIFY(menu.start());
-    QCOMPARE(menu.dialogs.errors.size(), 1);
+    // Told once the first frame is up, which does not wait for the picture's bytes.
+    QVERIFY(menu.dialogs.errors.isEmpty());
+    QTRY_COMPARE(menu.dialogs.errors.size(), 1);
     QVERIFY(menu.dialogs.errors.first().contains(QStringLiteral("bgr.jpg")));
+    QTest::qWait(50);
+    QCOMPARE(menu.dialogs.errors.size(), 1);
+    QVERIFY(menu.form->background->picture().isNull()); // the window's white, not a surface
     QCOMPARE(menu.treeLines().size(), 7);
     QCOMPARE(menu.form->mainmenu->currentItem(), menu.node("a1"));
     QCOMPARE(menu.form->statusText(), QStringLiteral("OK"));

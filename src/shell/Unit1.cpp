@@ -136,24 +136,10 @@ void TForm1::loadBackground()
     if (!paths::fileExists(path))
         return;
     // The background shows only where no program is selected, so it is decoded when first
-    // painted. A file that is no picture at all is still reported at start-up: its first
-    // bytes tell, and only they are read now.
+    // painted.
     const auto unreadable = [](const QString &why) {
         return QStringLiteral("Nie można odczytać obrazka tła cdmenu\\bgr.jpg: %1").arg(why);
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw MenuError(unreadable(file.errorString()));
-    QImageReader probe(&file);
-    if (!probe.canRead())
-        throw MenuError(unreadable(probe.errorString()));
-    // A picture too large to decode at all is known from its header as well.
-    const QSize declared = probe.size();
-    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (declared.isValid() && limit > 0 && qint64(declared.width()) * declared.height() * 4 > limit)
-        throw MenuError(
-            unreadable(QStringLiteral("obrazek %1 × %2 jest za duży").arg(declared.width()).arg(declared.height())));
-    file.close();
     const QSize size = background->size();
     background->setPictureOnDemand([this, path, size, unreadable] {
         QImage surface(size, QImage::Format_RGB32);
@@ -172,6 +158,30 @@ void TForm1::loadBackground()
         painter.drawImage(QPoint(0, 0), picture);
         painter.end();
         return surface;
+    });
+    // A file that is no picture at all, or one too large to decode, is told by its first
+    // bytes. They are read once the first frame is up: on a disc in the drive they lie
+    // elsewhere than what that frame shows, and the reader should not wait for them.
+    QTimer::singleShot(0, this, [this, path, unreadable] {
+        QString problem;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            problem = file.errorString();
+        } else {
+            QImageReader probe(&file);
+            if (!probe.canRead()) {
+                problem = probe.errorString();
+            } else {
+                const QSize declared = probe.size();
+                const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+                if (declared.isValid() && limit > 0 && qint64(declared.width()) * declared.height() * 4 > limit)
+                    problem = QStringLiteral("obrazek %1 × %2 jest za duży").arg(declared.width()).arg(declared.height());
+            }
+        }
+        if (problem.isEmpty())
+            return;
+        background->setPicture(QImage()); // the window's white, as for a missing picture
+        dialogs.error(text::errorBoxText(unreadable(problem)));
     });
 }
 
