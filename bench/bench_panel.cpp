@@ -69,6 +69,9 @@ int main(int argc, char *argv[])
         }
         QCoreApplication::processEvents();
     }
+    if (qEnvironmentVariableIsSet("BENCH_PANEL_ALL"))
+        for (size_t i = 0; i < times.size(); ++i)
+            std::fprintf(stderr, "%zu %.3f\n", i, times[i]);
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     std::printf("%.3f %.3f %d\n", sorted[sorted.size() / 2], sorted.back(), clicks);

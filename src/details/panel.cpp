@@ -11,6 +11,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QThreadPool>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -27,13 +28,14 @@ QString childText(pugi::xml_node entry, const char *name)
 void TForm1::mainmenuClick(QObject *)
 {
     guard([this] { refreshPanel(); });
+    hideReleasedSimilarLabels();
 }
 
 void TForm1::refreshPanel()
 {
     Label4->setCaption(QStringLiteral("Rodzaj"));
     Label4->setFontStyle(false, false);
-    discardSimilarLabels();
+    releaseSimilarLabels();
 
     QTreeWidgetItem *node = mainmenu->currentItem();
     if (!node || !node->parent()) {
@@ -67,11 +69,10 @@ void TForm1::showEntryView(int slot)
     panelFaults.clear();
 
     selectedEntry = slot;
+    std::future<Thumbnail> thumbnail = startThumbnail(entry);
     opis->setDescription(childText(entry, "desc"));
     opis->show();
     background->hide();
-
-    drawThumbnail(entry);
 
     const QString www = childText(entry, "www");
     FTP->setCaption(details::shortened(www, details::wwwLimit));
@@ -122,6 +123,8 @@ void TForm1::showEntryView(int slot)
                                                             Label4, Label5, Label6, Label7, Label8, Label11, Label12})
         control->show();
 
+    drawThumbnail(thumbnail);
+
     // A fault of one part of the entry leaves that part empty; it is reported once, after the
     // panel shows everything else, and not again while the same entry is refreshed.
     const QString faults = panelFaults.join(u'\n');
@@ -132,30 +135,54 @@ void TForm1::showEntryView(int slot)
     lastReportedFault = key;
 }
 
-void TForm1::drawThumbnail(pugi::xml_node entry)
+std::future<TForm1::Thumbnail> TForm1::startThumbnail(pugi::xml_node entry)
 {
-    const QString small = Catalogue::text(entry.child("img").child("small"));
-    QString shownName = QStringLiteral("cdmenu\\small") + small;
-    QString path = paths::join(base, QStringLiteral("\\cdmenu\\small") + small);
-    if (small.isEmpty() || !paths::fileExists(path)) {
-        shownName = QStringLiteral("cdmenu\\small\\default.jpg");
-        path = paths::dataFile(base, QStringLiteral("small\\default.jpg"));
-    }
+    auto promise = std::make_shared<std::promise<Thumbnail>>();
+    std::future<Thumbnail> decoded = promise->get_future();
+    // The file is looked for and read beside the refresh. Only the part that the frame shows
+    // is decoded: a larger picture is cut at the frame's right and bottom edges.
+    QThreadPool::globalInstance()->start(
+        [promise, base = base, small = Catalogue::text(entry.child("img").child("small")), frame = zrzut->size()] {
+            Thumbnail thumbnail;
+            thumbnail.shownName = QStringLiteral("cdmenu\\small") + small;
+            QString path = paths::join(base, QStringLiteral("\\cdmenu\\small") + small);
+            if (small.isEmpty() || !paths::fileExists(path)) {
+                thumbnail.shownName = QStringLiteral("cdmenu\\small\\default.jpg");
+                path = paths::dataFile(base, QStringLiteral("small\\default.jpg"));
+            }
+            if (paths::fileExists(path)) {
+                QImageReader reader(path);
+                const QSize full = reader.size();
+                if (full.isValid() && !reader.autoTransform() &&
+                    (full.width() > frame.width() || full.height() > frame.height()))
+                    reader.setClipRect(QRect(QPoint(0, 0), full.boundedTo(frame)));
+                thumbnail.picture = reader.read();
+                if (thumbnail.picture.isNull())
+                    thumbnail.problem = reader.errorString();
+            }
+            promise->set_value(std::move(thumbnail));
+        });
+    return decoded;
+}
 
-    QImage surface(zrzut->size(), QImage::Format_RGB32);
+void TForm1::drawThumbnail(std::future<Thumbnail> &decoded)
+{
+    const Thumbnail thumbnail = decoded.get();
+    // The thumbnail lets go of the last surface, so that it is painted over where it lies
+    // (memory that is already the program's, where a new surface would be new memory).
+    zrzut->setPicture(QImage());
+    if (thumbnailSurface.size() != zrzut->size())
+        thumbnailSurface = QImage(zrzut->size(), QImage::Format_RGB32);
+    QImage &surface = thumbnailSurface;
     surface.fill(colorBGR(thumbnailFrame));
     QPainter painter(&surface);
     painter.fillRect(QRect(QPoint(0, 0), bgr->size()), Qt::white); // the white backing of bgr
-
-    if (paths::fileExists(path)) {
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            panelFaults << QStringLiteral("Nie można odczytać obrazka %1: %2").arg(shownName, reader.errorString());
-        } else {
-            painter.drawImage(details::thumbnailOffset(image.width(), image.height()), image);
-        }
-    }
+    if (!thumbnail.problem.isEmpty())
+        panelFaults.prepend(
+            QStringLiteral("Nie można odczytać obrazka %1: %2").arg(thumbnail.shownName, thumbnail.problem));
+    else if (!thumbnail.picture.isNull())
+        painter.drawImage(details::thumbnailOffset(thumbnail.picture.width(), thumbnail.picture.height()),
+                          thumbnail.picture);
     painter.end();
     zrzut->setPicture(surface);
     zrzut->show();

@@ -6,6 +6,7 @@
 #include "shell/text.h"
 
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -56,7 +57,8 @@ void TForm1::makeSimilarLabel(pugi::xml_node candidate)
         connect(made, &Label::left, this, [this, made] { linkMouseLeave(made); });
         connect(made, &Label::clicked, this, [this, made] { linkClick(made); });
     }
-    link->setFont(FTP->font()); // also undoes the underline of a label left while pointed at
+    if (link->font() != FTP->font())
+        link->setFont(FTP->font()); // undoes the underline of a label left while pointed at
     link->setFontColor(linkColour);
     link->resize(240, link->height());
     link->setCaption(details::shortened(text::trimLow(Catalogue::text(candidate.child("name"))), details::similarLimit));
@@ -78,11 +80,20 @@ void TForm1::discardSimilarLabels()
 {
     // The labels leave the window; they stay made for the next program (a label may be
     // delivering its own click right now, and it stays valid).
-    for (Label *&link : similar) {
-        if (!link)
-            continue;
-        link->hide();
-        link = nullptr;
+    releaseSimilarLabels();
+    hideReleasedSimilarLabels();
+}
+
+void TForm1::releaseSimilarLabels()
+{
+    similar.fill(nullptr);
+}
+
+void TForm1::hideReleasedSimilarLabels()
+{
+    for (Label *link : similarPool) {
+        if (link && !link->isHidden() && std::find(similar.begin(), similar.end(), link) == similar.end())
+            link->hide();
     }
 }
 

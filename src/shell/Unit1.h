@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <future>
 #include <vector>
 
 class QCheckBox;
@@ -219,8 +220,20 @@ private:
     void refreshPanel();
     void showEmptyView();
     void showEntryView(int slot);
-    void drawThumbnail(pugi::xml_node entry);
+    // The thumbnail is read on a second thread while the rest of the entry view is filled,
+    // and drawn once both are done.
+    struct Thumbnail {
+        QImage picture;
+        QString problem;   // why there is no picture, when there is a file
+        QString shownName; // of the file, for the message
+    };
+    std::future<Thumbnail> startThumbnail(pugi::xml_node entry);
+    void drawThumbnail(std::future<Thumbnail> &decoded);
     void discardSimilarLabels();
+    // A refresh lets go of the labels first and hides what it has not shown again last, so
+    // that a label shown for the next program as well is not hidden and shown in between.
+    void releaseSimilarLabels();
+    void hideReleasedSimilarLabels();
     void reportPanelFault(const QString &faults);
     // similar.cpp
     void showSimilarPrograms(pugi::xml_node entry);
@@ -305,6 +318,7 @@ private:
     bool treeBuilding = false;
     QStringList deferredErrors;
     QStringList panelFaults;    // faults met while the entry view is filled
+    QImage thumbnailSurface;    // painted over for each program instead of made anew
     QString lastReportedFault;  // so that one fault of one entry is reported once
 
     details::SimilarIndex similarIndex; // similar programs by category, built on first use

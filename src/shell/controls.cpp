@@ -62,12 +62,15 @@ Label::Label(QWidget *parent, const QString &name, const QString &caption) : QLa
 void Label::setCaption(const QString &caption)
 {
     setText(caption);
-    if (autoSize) {
-        if (wordWrap())
-            resize(width(), heightForWidth(width()));
-        else
-            adjustSize();
+    if (!autoSize)
+        return;
+    if (!wordWrap()) {
+        adjustSize();
+        return;
     }
+    if (wrapped.width != width() || wrapped.caption != caption || wrapped.font != font())
+        wrapped = {caption, font(), width(), heightForWidth(width())};
+    resize(width(), wrapped.height);
 }
 
 void Label::setAutoSize(bool on)
@@ -80,7 +83,13 @@ void Label::setAutoSize(bool on)
 void Label::setFontColor(quint32 bgr)
 {
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, colorBGR(bgr));
+    const QColor colour = colorBGR(bgr);
+    // The panel sets every label's colour on every refresh; most keep theirs.
+    if (p.isBrushSet(QPalette::Active, QPalette::WindowText) && p.isBrushSet(QPalette::Inactive, QPalette::WindowText) &&
+        p.isBrushSet(QPalette::Disabled, QPalette::WindowText) && p.color(QPalette::Active, QPalette::WindowText) == colour &&
+        p.color(QPalette::Inactive, QPalette::WindowText) == colour && p.color(QPalette::Disabled, QPalette::WindowText) == colour)
+        return;
+    p.setColor(QPalette::WindowText, colour);
     setPalette(p);
 }
 
@@ -92,6 +101,9 @@ quint32 Label::fontColor() const
 void Label::setFontStyle(bool bold, bool underline)
 {
     QFont f = font();
+    const uint styleSet = QFont::WeightResolved | QFont::UnderlineResolved;
+    if (f.bold() == bold && f.underline() == underline && (f.resolveMask() & styleSet) == styleSet)
+        return; // already so, as on most refreshes
     f.setBold(bold);
     f.setUnderline(underline);
     setFont(f);

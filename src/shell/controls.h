@@ -60,6 +60,13 @@ private:
     void applyTooltip();
     QString hintText;
     bool autoSize = true;
+    // The height last found for a wrapped caption: finding it lays the whole text out.
+    struct Wrapped {
+        QString caption;
+        QFont font;
+        int width = -1;
+        int height = 0;
+    } wrapped;
     bool tooltipShown = false;
     bool pressed = false;
 };
