@@ -2,7 +2,8 @@
 // and each click is timed from the mouse press until the panel shows the program (its
 // similar programs included) and the work it posted is done.
 //   bench_panel DISC_FOLDER [CLICKS]
-// Prints "median_ms worst_ms clicks".
+// Prints "median_ms worst_ms clicks"; with BENCH_PANEL_ALL set, also every click's time on
+// standard error, to see which clicks are slow.
 #include "bench_support.h"
 #include "catalogue/item_table.h"
 #include "shell/Unit1.h"

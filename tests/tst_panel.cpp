@@ -3,6 +3,9 @@
 #include "menu_fixture.h"
 #include "shell/controls.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
 #include <QPointer>
 #include <functional>
 
@@ -113,6 +116,7 @@ private slots:
     void actionTargets();
     void thumbnail_data();
     void thumbnail();
+    void largeThumbnailShowsItsTopLeftExactly();
     void faultyPartReportedOnce_data();
     void faultyPartReportedOnce();
 
@@ -443,6 +447,32 @@ void PanelTest::thumbnail()
     if (last.y() < 299)
         QVERIFY(near(shot.pixel(last.x(), last.y() + 1), Qt::white, 2));
     QVERIFY(near(shot.pixel(0, 0), at == QPoint(0, 0) ? colour : QColor(Qt::white)));
+}
+
+// Only the part of a large picture inside the frame is decoded; it must be exactly the part
+// that the whole picture would show there, not a part of another place or scale.
+void PanelTest::largeThumbnailShowsItsTopLeftExactly()
+{
+    QImage picture(700, 500, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    for (int y = 0; y < picture.height(); y += 20)
+        for (int x = 0; x < picture.width(); x += 20)
+            painter.fillRect(x, y, 20, 20, QColor((x * 7) % 256, (y * 5) % 256, ((x + y) * 3) % 256));
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "JPG", 90));
+
+    MenuFixture menu;
+    Entry e = program(QStringLiteral("Program"));
+    e.small = QStringLiteral("\\duzy.jpg");
+    menu.disc.writeFile(QStringLiteral("cdmenu/small/duzy.jpg"), jpeg);
+    menu.disc.writeCatalogue(xml::catalogue(xml::group(QStringLiteral("Grupa"), xml::item(e))));
+    QVERIFY(menu.start());
+    QVERIFY(menu.dialogs.errors.isEmpty());
+    const QImage whole = QImage::fromData(jpeg, "JPG").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(menu.form->zrzut->picture().convertToFormat(QImage::Format_RGB32), whole.copy(0, 0, 400, 300));
 }
 
 void PanelTest::faultyPartReportedOnce_data()
