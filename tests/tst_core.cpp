@@ -553,6 +553,11 @@ void CoreTest::caption_data()
     QTest::newRow("element holding an element") << "<cditem><name><b>Kulki</b></name></cditem>" << "";
     QTest::newRow("element holding text and an element") << "<cditem><name>Kulki <b>3D</b></name></cditem>" << "";
     QTest::newRow("no child at all") << "<cdgroup></cdgroup>" << "";
+    QTest::newRow("comment before the name") << "<cditem><!-- c --><name>Kulki</name></cditem>" << "";
+    QTest::newRow("element with text and a comment") << "<cditem><name>Kulki<!-- c --></name></cditem>" << "";
+    QTest::newRow("element with CDATA and text") << "<cditem><name><![CDATA[Kul]]>ki</name></cditem>" << "";
+    QTest::newRow("CDATA node") << "<cdgroup><![CDATA[Gry & zabawy]]><cditem><name>x</name></cditem></cdgroup>"
+                                << "Gry & zabawy";
 }
 
 void CoreTest::caption()
@@ -566,22 +571,29 @@ void CoreTest::caption()
                                         .arg(owner)
                                         .toUtf8());
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const pugi::xml_node node = file.catalogue.root().last_child();
-
-    QString caption;
-    QString problem;
-    try {
-        caption = file.catalogue.caption(node);
-    } catch (const MenuError &e) {
-        problem = e.message();
-    }
-    if (expected.isEmpty()) {
-        QVERIFY2(!problem.isEmpty(), qPrintable(QStringLiteral("caption \"%1\" accepted").arg(caption)));
-        QVERIFY2(problem.contains(shownName), qPrintable(problem));
-        QVERIFY2(problem.contains(QStringLiteral("wiersz 5")), qPrintable(problem));
-    } else {
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QCOMPARE(caption, expected);
+    // The menu's document (leading texts kept in their elements) and the disc checker's (every
+    // node as it stands) give the same captions.
+    Catalogue checkers;
+    QFile written(file.path());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    checkers.loadBytes(written.readAll(), shownName);
+    for (const Catalogue *catalogue : {&file.catalogue, &checkers}) {
+        const pugi::xml_node node = catalogue->root().last_child();
+        QString caption;
+        QString problem;
+        try {
+            caption = catalogue->caption(node);
+        } catch (const MenuError &e) {
+            problem = e.message();
+        }
+        if (expected.isEmpty()) {
+            QVERIFY2(!problem.isEmpty(), qPrintable(QStringLiteral("caption \"%1\" accepted").arg(caption)));
+            QVERIFY2(problem.contains(shownName), qPrintable(problem));
+            QVERIFY2(problem.contains(QStringLiteral("wiersz 5")), qPrintable(problem));
+        } else {
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QCOMPARE(caption, expected);
+        }
     }
 }
 
@@ -597,6 +609,8 @@ void CoreTest::text_data()
     QTest::newRow("text and CDATA") << "<desc>Gra <![CDATA[& co]]> dalej</desc>" << "Gra & co dalej";
     QTest::newRow("comment only") << "<desc><!-- do uzupełnienia --></desc>" << "";
     QTest::newRow("comment and text") << "<desc><!-- uwaga -->Gra</desc>" << "Gra";
+    QTest::newRow("text, comment, text") << "<desc>Gra<!-- uwaga --> dalej</desc>" << "Gra dalej";
+    QTest::newRow("text around an element") << "<desc>Gra <b>x</b>dalej</desc>" << "Gra dalej";
 }
 
 void CoreTest::text()
@@ -608,6 +622,9 @@ void CoreTest::text()
     const QString error = file.load(QStringLiteral("<!-- katalog -->\n<cdmenu>%1</cdmenu>\n").arg(element).toUtf8());
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(Catalogue::text(file.catalogue.root().first_child()), expected);
+    Catalogue checkers; // every node as it stands
+    checkers.loadBytes(QStringLiteral("<!-- katalog -->\n<cdmenu>%1</cdmenu>\n").arg(element).toUtf8(), shownName);
+    QCOMPARE(Catalogue::text(checkers.root().first_child()), expected);
 }
 
 // Blocks of every size the documents ask for, released in any order while others are still

@@ -120,7 +120,12 @@ void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawO
     pendingCheck = std::async(std::launch::async, [transcoder, rawOwner = std::move(rawOwner)] {
         return checkWellFormed(transcoder);
     });
-    const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
+    // The menu's own document keeps an element's leading text in the element itself instead of
+    // in a node of its own: half the nodes of a catalogue. The readers below see such text as
+    // the element's first child, as it is in the file. The disc checker, which keeps the text,
+    // sees every node as it stands.
+    const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype |
+                             (keepText ? 0u : pugi::parse_embed_pcdata);
     const pugi::xml_parse_result result = doc.load_buffer_inplace_own(text, size, options, pugi::encoding_utf8);
     if (!result) {
         // The strict check tells the fault more exactly, where it has found one.
@@ -202,15 +207,26 @@ int Catalogue::lineOf(pugi::xml_node node) const
 
 QString Catalogue::caption(pugi::xml_node owner) const
 {
-    const pugi::xml_node first = owner.first_child();
     QString result;
     bool ok = false;
-    if (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata) {
+    if (const char *leading = leadingText(owner)) {
+        result = QString::fromUtf8(leading);
+        ok = true;
+    } else if (const pugi::xml_node first = owner.first_child(); first.type() == pugi::node_cdata) {
+        result = QString::fromUtf8(first.value());
+        ok = true;
+    } else if (first.type() == pugi::node_pcdata) {
         result = QString::fromUtf8(first.value());
         ok = true;
     } else if (first.type() == pugi::node_element) {
+        // An element holding exactly one text or CDATA node.
         const pugi::xml_node only = first.first_child();
-        if (only && !only.next_sibling() && (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata)) {
+        if (const char *leading = leadingText(first)) {
+            if (!only) {
+                result = QString::fromUtf8(leading);
+                ok = true;
+            }
+        } else if (only && !only.next_sibling() && (only.type() == pugi::node_pcdata || only.type() == pugi::node_cdata)) {
             result = QString::fromUtf8(only.value());
             ok = true;
         }
@@ -226,6 +242,14 @@ QString Catalogue::caption(pugi::xml_node owner) const
     return result;
 }
 
+const char *Catalogue::leadingText(pugi::xml_node element)
+{
+    if (element.type() != pugi::node_element)
+        return nullptr;
+    const char *value = element.value();
+    return *value ? value : nullptr;
+}
+
 bool Catalogue::isElement(pugi::xml_node node, const char *name)
 {
     return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
@@ -233,15 +257,16 @@ bool Catalogue::isElement(pugi::xml_node node, const char *name)
 
 QString Catalogue::text(pugi::xml_node element)
 {
+    const char *leading = leadingText(element);
     const pugi::xml_node first = element.first_child();
     if (!first)
-        return {};
+        return leading ? QString::fromUtf8(leading) : QString();
     const auto isText = [](pugi::xml_node child) {
         return child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata;
     };
-    if (!first.next_sibling())
+    if (!leading && !first.next_sibling())
         return isText(first) ? QString::fromUtf8(first.value()) : QString();
-    QByteArray joined;
+    QByteArray joined = leading;
     for (pugi::xml_node child = first; child; child = child.next_sibling()) {
         if (isText(child))
             joined += child.value();

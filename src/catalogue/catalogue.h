@@ -55,6 +55,9 @@ public:
 
     // Text of an element: the content of its text and CDATA children; "" without children.
     static QString text(pugi::xml_node element);
+    // The text that the menu's document keeps in an element itself: its first child, when that
+    // is a text node. Null when there is none (and always for the disc checker's document).
+    static const char *leadingText(pugi::xml_node element);
     // Text of the first child element named `name` of `parent` ("" when there is none).
     static QString childText(pugi::xml_node parent, const char *name);
 

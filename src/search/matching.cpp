@@ -1,5 +1,7 @@
 #include "matching.h"
 
+#include "catalogue/catalogue.h"
+
 #include <array>
 #include <cstring>
 
@@ -124,6 +126,8 @@ bool Query::matches(const char *text) const
 const char *textElementValue(pugi::xml_node element)
 {
     const pugi::xml_node only = element.first_child();
+    if (const char *leading = Catalogue::leadingText(element))
+        return only ? nullptr : leading;
     if (!only || only.type() != pugi::node_pcdata || only.next_sibling())
         return nullptr;
     return only.value();
