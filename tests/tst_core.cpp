@@ -16,6 +16,7 @@
 #include <QTreeWidgetItem>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -647,16 +648,23 @@ void CoreTest::documentMemoryKeepsBlocksApart()
     const auto intact = [&](const Block &b) {
         return b.size == 0 || (b.bytes[0] == b.mark && b.bytes[b.size / 2] == b.mark && b.bytes[b.size - 1] == b.mark);
     };
-    // Enough page-sized blocks for several regions, with large ones among them.
-    for (int i = 0; i < 800; ++i)
-        add(i % 100 == 0 ? (std::size_t(3) << 20) + std::size_t(i) : 32768 + std::size_t(i % 5) * 8);
+    {
+        // Enough page-sized blocks for several regions, with large ones among them.
+        const documentMemory::LargeDocument large;
+        for (int i = 0; i < 800; ++i)
+            add(i % 100 == 0 ? (std::size_t(3) << 20) + std::size_t(i) : 32768 + std::size_t(i % 5) * 8);
+    }
     for (std::size_t i = 0; i < blocks.size(); i += 2) {
         QVERIFY(intact(blocks[i]));
         documentMemory::release(blocks[i].bytes);
         blocks[i].size = 0;
     }
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < 400; ++i) { // of a small document, then of a large one again
+        std::optional<documentMemory::LargeDocument> large;
+        if (i >= 200)
+            large.emplace();
         add(i % 3 == 0 ? 24 : 40000);
+    }
     for (const Block &b : blocks) {
         QVERIFY(intact(b));
         if (b.size)

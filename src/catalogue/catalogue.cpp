@@ -102,6 +102,9 @@ void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawO
     fileName = shownName;
 
     const xmlEncoding::Transcoder transcoder(raw, shownName);
+    std::optional<documentMemory::LargeDocument> large;
+    if (transcoder.size() >= (1 << 20))
+        large.emplace();
     // The document is parsed in place, in a text of its own that it frees itself.
     const size_t size = static_cast<size_t>(transcoder.size());
     char *text = static_cast<char *>(pugi::get_memory_allocation_function()(size + 1));

@@ -49,12 +49,16 @@ struct Region {
     std::size_t live; // blocks handed out and not yet released
 };
 
-// Before every block: its region, or none for a block with a mapping of its own (then the
-// mapping's length).
+// Before every block: where it came from, and its region or the length of its own mapping.
 struct alignas(16) Header {
-    Region *region;
-    std::size_t length;
+    enum Kind : std::size_t { fromLibrary, ownMapping, inRegion } kind;
+    union {
+        Region *region;
+        std::size_t length;
+    };
 };
+
+thread_local int largeDocuments = 0;
 
 constexpr std::size_t roundUp(std::size_t n, std::size_t to)
 {
@@ -91,8 +95,18 @@ void *allocate(std::size_t size)
         char *mapping = mapAligned(length);
         if (!mapping)
             return nullptr;
-        new (mapping) Header{nullptr, length};
+        auto *header = new (mapping) Header;
+        header->kind = Header::ownMapping;
+        header->length = length;
         return mapping + sizeof(Header);
+    }
+    if (largeDocuments == 0) {
+        auto *header = static_cast<Header *>(std::malloc(total));
+        if (!header)
+            return nullptr;
+        header->kind = Header::fromLibrary;
+        header->region = nullptr;
+        return reinterpret_cast<char *>(header) + sizeof(Header);
     }
     const std::lock_guard<std::mutex> guard(lock);
     if (!current || current->used + total > regionSize) {
@@ -113,7 +127,9 @@ void *allocate(std::size_t size)
     char *block = current->base + current->used;
     current->used += total;
     ++current->live;
-    new (block) Header{current, total};
+    auto *header = new (block) Header;
+    header->kind = Header::inRegion;
+    header->region = current;
     return block + sizeof(Header);
 }
 
@@ -122,11 +138,15 @@ void release(void *block)
     if (!block)
         return;
     auto *header = reinterpret_cast<Header *>(static_cast<char *>(block) - sizeof(Header));
-    Region *region = header->region;
-    if (!region) {
+    if (header->kind == Header::fromLibrary) {
+        std::free(header);
+        return;
+    }
+    if (header->kind == Header::ownMapping) {
         munmap(header, header->length);
         return;
     }
+    Region *region = header->region;
     const std::lock_guard<std::mutex> guard(lock);
     if (--region->live > 0)
         return;
@@ -138,6 +158,21 @@ void release(void *block)
     delete region;
 }
 
+#endif
+
+#ifdef BITRAMA_PLAIN_MEMORY
+LargeDocument::LargeDocument() = default;
+LargeDocument::~LargeDocument() = default;
+#else
+LargeDocument::LargeDocument()
+{
+    ++largeDocuments;
+}
+
+LargeDocument::~LargeDocument()
+{
+    --largeDocuments;
+}
 #endif
 
 std::shared_ptr<char> buffer(std::size_t size)

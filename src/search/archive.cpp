@@ -1,6 +1,7 @@
 #include "archive.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/document_memory.h"
 #include "catalogue/xml_encoding.h"
 #include "shell/errors.h"
 #include "search/matching.h"
@@ -41,6 +42,7 @@ void Database::load(const QString &path, const QString &shownName)
     utf8 = xmlEncoding::toUtf8(readFile(path, shownName), shownName);
 
     // Parsed in place: the document keeps its texts in `utf8` instead of in a copy of it.
+    const documentMemory::LargeDocument large; // an archive of many years is large
     const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
     const pugi::xml_parse_result result =
         doc.load_buffer_inplace(utf8.data(), static_cast<size_t>(utf8.size()), options, pugi::encoding_utf8);
