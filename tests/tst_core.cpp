@@ -385,6 +385,8 @@ void CoreTest::loadsEncodings_data()
     QTest::newRow("UTF-16 BE") << utf16(document(QStringLiteral("UTF-16")), QStringConverter::Utf16BE);
     QTest::newRow("windows-1250") << encoded(document(QStringLiteral("windows-1250")), "windows-1250");
     QTest::newRow("ISO-8859-2") << encoded(document(QStringLiteral("ISO-8859-2")), "ISO-8859-2");
+    // Several bytes to a character: not to be read through a table of single bytes.
+    QTest::newRow("GB18030") << encoded(document(QStringLiteral("GB18030")), "GB18030");
     QTest::newRow("declaration in single quotes, upper case")
         << encoded(document(QString()), "windows-1250")
                .prepend("<?xml version='1.0' encoding='WINDOWS-1250' standalone='yes'?>\n");

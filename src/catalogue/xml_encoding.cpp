@@ -93,11 +93,12 @@ std::shared_ptr<const ByteTable> singleByteTable(const QString &name)
     if (found != cache.constEnd())
         return *found;
 
+    QStringDecoder decoder(name.toLatin1().constData());
+    if (!decoder.isValid())
+        return nullptr;
     std::shared_ptr<ByteTable> table;
     for (int b = 0; b < 256; ++b) {
-        QStringDecoder decoder(name.toLatin1().constData());
-        if (!decoder.isValid())
-            return nullptr;
+        decoder.resetState(); // each byte on its own: a lead byte must not colour the next
         const char byte = static_cast<char>(b);
         const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
         const QByteArray sequence = decoded.toUtf8();
