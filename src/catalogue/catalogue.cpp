@@ -73,22 +73,20 @@ void Catalogue::beginLoad(const QString &path, const QString &shownName)
         file.close();
         if (!file.open(QIODevice::ReadOnly))
             throw MenuError(QStringLiteral("Nie można odczytać pliku %1: %2").arg(shownName, file.errorString()));
-        beginLoadBytes(file.readAll(), {}, shownName, false);
-        sourcePath = path;
+        beginLoadBytes(file.readAll(), {}, path, shownName, false);
         return;
     }
-    beginLoadBytes(QByteArray::fromRawData(bytes.get(), static_cast<qsizetype>(got)), bytes, shownName, false);
-    sourcePath = path;
+    beginLoadBytes(QByteArray::fromRawData(bytes.get(), static_cast<qsizetype>(got)), bytes, path, shownName, false);
 }
 
 void Catalogue::loadBytes(const QByteArray &raw, const QString &shownName)
 {
-    beginLoadBytes(raw, {}, shownName, true);
+    beginLoadBytes(raw, {}, QString(), shownName, true);
     confirmWellFormed();
 }
 
-void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawOwner, const QString &shownName,
-                               bool keepText)
+void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawOwner, const QString &path,
+                               const QString &shownName, bool keepText)
 {
     if (pendingCheck.valid())
         pendingCheck.wait();
@@ -98,7 +96,7 @@ void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawO
     utf8.clear();
     lineEnds.clear();
     lineEndsKnown = false;
-    sourcePath.clear();
+    sourcePath = path;
     fileName = shownName;
 
     const xmlEncoding::Transcoder transcoder(raw, shownName);
@@ -118,10 +116,15 @@ void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawO
     }
 
     // The document model is lenient, so the strict check reads the same text beside it, on
-    // a second thread, converting the file's bytes afresh a piece at a time; they are let go
-    // when it is done.
-    pendingCheck = std::async(std::launch::async, [transcoder, rawOwner = std::move(rawOwner)] {
-        return checkWellFormed(transcoder);
+    // a second thread, converting the file's bytes afresh a piece at a time; the bytes it has
+    // read are let go as it goes.
+    pendingCheck = std::async(std::launch::async, [transcoder, rawOwner = std::move(rawOwner), path, shownName] {
+        if (!rawOwner)
+            return checkWellFormed(transcoder);
+        return checkWellFormed(
+            transcoder,
+            [raw = rawOwner.get()](qsizetype done) { documentMemory::releaseFront(raw, static_cast<size_t>(done)); },
+            [path, shownName] { return readAgain(path, shownName); });
     });
     // The menu's own document keeps an element's leading text in the element itself instead of
     // in a node of its own: half the nodes of a catalogue. The readers below see such text as
@@ -134,14 +137,29 @@ void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawO
         // The strict check tells the fault more exactly, where it has found one.
         confirmWellFormed();
         doc.reset();
-        // In-place parsing has rewritten the text; the line is told from a fresh copy.
-        const int line = xmlEncoding::lineAt(transcoder.text(), static_cast<qsizetype>(result.offset));
+        // In-place parsing has rewritten the text, and the file's bytes may be gone: the line
+        // is told from a fresh copy.
+        const std::optional<QByteArray> again = path.isEmpty() ? std::optional<QByteArray>(transcoder.text())
+                                                               : readAgain(path, shownName);
+        const int line = again ? xmlEncoding::lineAt(*again, static_cast<qsizetype>(result.offset)) : 0;
         throw MenuError(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML (wiersz %2): %3")
                             .arg(shownName)
                             .arg(line)
                             .arg(xmlParseProblem(result.status)));
     }
     loaded = true;
+}
+
+std::optional<QByteArray> Catalogue::readAgain(const QString &path, const QString &shownName)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    try {
+        return xmlEncoding::toUtf8(file.readAll(), shownName);
+    } catch (const MenuError &) {
+        return std::nullopt; // changed under the menu since it was read
+    }
 }
 
 std::vector<qsizetype> Catalogue::lineEndsOf(const QByteArray &text)
@@ -195,14 +213,10 @@ int Catalogue::lineOf(pugi::xml_node node) const
         // Lines are only needed to name a fault, so they are counted then, in the text read
         // afresh (the parsed one has been rewritten in place).
         lineEndsKnown = true;
-        QFile file(sourcePath);
-        if (sourcePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> again = sourcePath.isEmpty() ? std::nullopt : readAgain(sourcePath, fileName);
+        if (!again)
             return 0;
-        try {
-            lineEnds = lineEndsOf(xmlEncoding::toUtf8(file.readAll(), fileName));
-        } catch (const MenuError &) {
-            return 0; // changed under the menu since it was read
-        }
+        lineEnds = lineEndsOf(*again);
     }
     return static_cast<int>(std::lower_bound(lineEnds.begin(), lineEnds.end(), static_cast<qsizetype>(offset)) -
                             lineEnds.begin()) + 1;

@@ -62,8 +62,12 @@ public:
     static QString childText(pugi::xml_node parent, const char *name);
 
 private:
-    void beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawOwner, const QString &shownName,
-                        bool keepText);
+    // `rawOwner`: the block that `raw` lies in, when the bytes may be let go as soon as they are
+    // read (then `path` is the file to read again).
+    void beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawOwner, const QString &path,
+                        const QString &shownName, bool keepText);
+    // The file's text as UTF-8, read afresh; nothing when it cannot be read any more.
+    static std::optional<QByteArray> readAgain(const QString &path, const QString &shownName);
     static std::vector<qsizetype> lineEndsOf(const QByteArray &text);
 
     std::future<std::optional<XmlFault>> pendingCheck;

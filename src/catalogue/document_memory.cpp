@@ -1,5 +1,6 @@
 #include "document_memory.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -161,9 +162,25 @@ void release(void *block)
 #endif
 
 #ifdef BITRAMA_PLAIN_MEMORY
+void releaseFront(void *, std::size_t) {}
+
 LargeDocument::LargeDocument() = default;
 LargeDocument::~LargeDocument() = default;
 #else
+void releaseFront(void *block, std::size_t upTo)
+{
+    if (!block)
+        return;
+    auto *header = reinterpret_cast<Header *>(static_cast<char *>(block) - sizeof(Header));
+    if (header->kind != Header::ownMapping)
+        return;
+    char *mapping = reinterpret_cast<char *>(header);
+    char *from = mapping + hugePage; // the header's page stays
+    char *to = mapping + std::min(header->length, (sizeof(Header) + upTo) / hugePage * hugePage);
+    if (to > from)
+        madvise(from, static_cast<std::size_t>(to - from), MADV_DONTNEED);
+}
+
 LargeDocument::LargeDocument()
 {
     ++largeDocuments;

@@ -25,6 +25,11 @@ void release(void *block);
 // Throws std::bad_alloc when there is no memory.
 std::shared_ptr<char> buffer(std::size_t size);
 
+// Lets go of the memory under the bytes [0, upTo) of a block where that can be done in whole
+// huge pages (in a block of a megabyte or more; the block's first huge page stays). Those bytes
+// read as zeros afterwards. For a file that is read once from start to end.
+void releaseFront(void *block, std::size_t upTo);
+
 // While one lives, the small blocks that its thread asks for come from the large regions;
 // otherwise they come from the C library, which suits a small document better (a region is
 // taken from the system in huge pages). Blocks of a megabyte or more always get a mapping of

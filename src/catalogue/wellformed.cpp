@@ -333,7 +333,9 @@ std::optional<XmlFault> checkWellFormed(const QByteArray &utf8Xml)
     return recheck(utf8Xml, outcome);
 }
 
-std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text)
+std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text,
+                                        const std::function<void(qsizetype)> &doneWith,
+                                        const std::function<std::optional<QByteArray>()> &readAgain)
 {
     // A megabyte of the file at a time: the reader copies what it is given, and the whole
     // text at once would be one more copy of a large catalogue.
@@ -348,8 +350,15 @@ std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text)
         const QByteArrayView utf8 = text.piece(from, count, scratch);
         from += count;
         ok = reader.feed(utf8.data(), utf8.size(), from == total);
+        if (doneWith)
+            doneWith(from);
     } while (ok && from < total);
     if (ok)
         return std::nullopt;
-    return recheck(text.text(), reader.fault());
+    if (!doneWith)
+        return recheck(text.text(), reader.fault());
+    if (const std::optional<QByteArray> again = readAgain ? readAgain() : std::nullopt)
+        return recheck(*again, reader.fault());
+    const Outcome first = reader.fault();
+    return XmlFault{first.line, first.column, problem(first.code)};
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 struct XmlFault {
@@ -20,4 +21,10 @@ struct XmlFault {
 // turned the file into UTF-8). No external entity or DTD is fetched.
 std::optional<XmlFault> checkWellFormed(const QByteArray &utf8Xml);
 // The same for the text of a file as the transcoder gives it, read a piece at a time.
-std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text);
+// `doneWith`, when given, is told after each piece how far into the file's bytes the check has
+// read, and they may then be let go; a text that the first reading refuses is then read for
+// the second reading through `readAgain` (when that gives nothing, the first reading's fault
+// stands).
+std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text,
+                                        const std::function<void(qsizetype)> &doneWith = {},
+                                        const std::function<std::optional<QByteArray>()> &readAgain = {});
