@@ -117,6 +117,7 @@ private slots:
     void thumbnail_data();
     void thumbnail();
     void largeThumbnailShowsItsTopLeftExactly();
+    void thumbnailTooLargeToReadIsRefusedNotCut();
     void faultyPartReportedOnce_data();
     void faultyPartReportedOnce();
 
@@ -473,6 +474,40 @@ void PanelTest::largeThumbnailShowsItsTopLeftExactly()
     QVERIFY(menu.dialogs.errors.isEmpty());
     const QImage whole = QImage::fromData(jpeg, "JPG").convertToFormat(QImage::Format_RGB32);
     QCOMPARE(menu.form->zrzut->picture().convertToFormat(QImage::Format_RGB32), whole.copy(0, 0, 400, 300));
+}
+
+// A thumbnail whose header declares more than a picture may take is refused, as a whole read
+// of it would be, rather than shown in part.
+void PanelTest::thumbnailTooLargeToReadIsRefusedNotCut()
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(QColor(20, 150, 60));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(small.save(&buffer, "JPG"));
+    bool patched = false;
+    for (qsizetype i = 0; i + 8 < jpeg.size() && !patched; ++i) {
+        if (uchar(jpeg.at(i)) == 0xFF && uchar(jpeg.at(i + 1)) == 0xC0) {
+            jpeg[i + 5] = char(0xEA); // 60000 x 60000
+            jpeg[i + 6] = char(0x60);
+            jpeg[i + 7] = char(0xEA);
+            jpeg[i + 8] = char(0x60);
+            patched = true;
+        }
+    }
+    QVERIFY(patched);
+
+    MenuFixture menu;
+    Entry e = program(QStringLiteral("Program"));
+    e.small = QStringLiteral("\\ogromny.jpg");
+    menu.disc.writeFile(QStringLiteral("cdmenu/small/ogromny.jpg"), jpeg);
+    menu.disc.writeCatalogue(xml::catalogue(xml::group(QStringLiteral("Grupa"), xml::item(e))));
+    QVERIFY(menu.start());
+    QCOMPARE(menu.dialogs.errors.size(), 1);
+    QVERIFY2(menu.dialogs.errors.first().contains(QStringLiteral("cdmenu\\small\\ogromny.jpg")),
+             qPrintable(menu.dialogs.errors.first()));
+    QVERIFY(near(menu.form->zrzut->picture().pixel(200, 150), Qt::white, 2)); // only the white backing
 }
 
 void PanelTest::faultyPartReportedOnce_data()

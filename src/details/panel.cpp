@@ -153,7 +153,10 @@ std::future<TForm1::Thumbnail> TForm1::startThumbnail(pugi::xml_node entry)
             if (paths::fileExists(path)) {
                 QImageReader reader(path);
                 const QSize full = reader.size();
-                if (full.isValid() && !reader.autoTransform() &&
+                // A picture too large to be read whole is refused as before, not cut.
+                const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+                const bool readable = limit <= 0 || qint64(full.width()) * full.height() * 4 <= limit;
+                if (full.isValid() && readable && !reader.autoTransform() &&
                     (full.width() > frame.width() || full.height() > frame.height()))
                     reader.setClipRect(QRect(QPoint(0, 0), full.boundedTo(frame)));
                 thumbnail.picture = reader.read();
