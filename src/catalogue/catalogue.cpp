@@ -8,6 +8,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <optional>
 
@@ -105,12 +106,13 @@ void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawO
         large.emplace();
     // The document is parsed in place, in a text of its own that it frees itself.
     const size_t size = static_cast<size_t>(transcoder.size());
-    char *text = static_cast<char *>(pugi::get_memory_allocation_function()(size + 1));
+    std::unique_ptr<char, pugi::deallocation_function> text(
+        static_cast<char *>(pugi::get_memory_allocation_function()(size + 1)), pugi::get_memory_deallocation_function());
     if (!text)
         throw std::bad_alloc();
-    transcoder.write(text);
+    transcoder.write(text.get());
     if (keepText) {
-        utf8 = QByteArray(text, transcoder.size());
+        utf8 = QByteArray(text.get(), transcoder.size());
         lineEnds = lineEndsOf(utf8);
         lineEndsKnown = true;
     }
@@ -132,7 +134,7 @@ void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawO
     // sees every node as it stands.
     const unsigned options = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype |
                              (keepText ? 0u : pugi::parse_embed_pcdata);
-    const pugi::xml_parse_result result = doc.load_buffer_inplace_own(text, size, options, pugi::encoding_utf8);
+    const pugi::xml_parse_result result = doc.load_buffer_inplace_own(text.release(), size, options, pugi::encoding_utf8);
     if (!result) {
         // The strict check tells the fault more exactly, where it has found one.
         confirmWellFormed();
