@@ -9,6 +9,7 @@
 #include "shell/paths.h"
 #include "shell/text.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QThreadPool>
@@ -133,6 +134,18 @@ void TForm1::showEntryView(int slot)
     if (!faults.isEmpty() && key != lastReportedFault)
         reportPanelFault(faults);
     lastReportedFault = key;
+}
+
+void TForm1::prepareThumbnails()
+{
+    // The first thumbnail waits for the picture decoder to be found and loaded and for a pool
+    // thread to start; both happen here, beside the catalogue's load.
+    QThreadPool::globalInstance()->start([] {
+        QBuffer start;
+        start.setData(QByteArray("\xFF\xD8\xFF", 3)); // how every JPEG file begins
+        start.open(QIODevice::ReadOnly);
+        QImageReader(&start, "jpg").canRead();
+    });
 }
 
 std::future<TForm1::Thumbnail> TForm1::startThumbnail(pugi::xml_node entry)

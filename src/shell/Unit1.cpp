@@ -76,6 +76,7 @@ void TForm1::FormActivate()
 void TForm1::startUp()
 {
     log(QStringLiteral("Wczytywanie danych"));
+    prepareThumbnails();
     // The header file is optional: one that cannot be read is reported once the menu is up.
     try {
         loadHeaderLine();

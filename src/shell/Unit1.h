@@ -227,6 +227,7 @@ private:
         QString problem;   // why there is no picture, when there is a file
         QString shownName; // of the file, for the message
     };
+    void prepareThumbnails();
     std::future<Thumbnail> startThumbnail(pugi::xml_node entry);
     void drawThumbnail(std::future<Thumbnail> &decoded);
     void discardSimilarLabels();
