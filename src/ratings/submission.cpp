@@ -8,76 +8,53 @@
 #include "shell/controls.h"
 #include "shell/dialogs.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include "rating_transport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 #include <QTimer>
-#include <QUrl>
-#include <memory>
 
 namespace {
 
-// As many redirects as a browser follows before it gives up.
-constexpr int redirectLimit = 20;
+// The network module: beside the menu's own libraries on the disc, beside the menu, or where
+// the build put it.
+std::unique_ptr<RatingTransport> loadTransport()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString &folder : {dir + QStringLiteral("/qt/lib"), dir, QStringLiteral(BITRAMA_MODULE_DIR)}) {
+        QLibrary module(QDir(folder).filePath(QStringLiteral("bitrama-rating-http")));
+        if (!module.load())
+            continue;
+        if (const auto make = reinterpret_cast<RatingTransportFactory>(module.resolve(BITRAMA_RATING_TRANSPORT_ENTRY)))
+            return std::unique_ptr<RatingTransport>(make()); // the module stays loaded
+        module.unload();
+    }
+    return nullptr;
+}
 
 } // namespace
 
 RatingSender::RatingSender(QObject *parent) : QObject(parent), base(buildSettings::ratingServer) {}
 
-RatingSender::~RatingSender()
+// Requests still running end with the transport, without a report: there is no one left to tell.
+RatingSender::~RatingSender() = default;
+
+int RatingSender::requestsRunning() const
 {
-    // Requests still running end here without a report: there is no one left to tell.
-    if (network) {
-        const auto replies = network->findChildren<QNetworkReply *>();
-        for (QNetworkReply *reply : replies) {
-            reply->disconnect(this);
-            reply->abort();
-        }
-    }
+    return transport ? transport->requestsRunning() : 0;
 }
 
 void RatingSender::send(const QByteArray &address)
 {
-    if (!network)
-        network = new QNetworkAccessManager(this);
-
-    QNetworkRequest request(QUrl::fromEncoded(address));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(redirectLimit);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-
-    struct Answer {
-        QByteArray body;
-        bool cutOff = false;
-    };
-    auto answer = std::make_shared<Answer>();
-    QNetworkReply *reply = network->get(request);
-    reply->setReadBufferSize(answerLimit + 1);
-    ++running;
-
-    auto *deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline->start(timeoutMs);
-
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, answer] {
-        answer->body += reply->read(answerLimit + 1 - answer->body.size());
-        if (answer->body.size() > answerLimit) {
-            answer->cutOff = true;
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, answer] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (!answer->cutOff && reply->isOpen())
-            answer->body += reply->read(answerLimit + 1 - answer->body.size());
-        const bool sent = reply->error() == QNetworkReply::NoError && !answer->cutOff &&
-                          answer->body.size() <= answerLimit && ratings::answerSaysSent(status, answer->body);
-        reply->deleteLater();
-        --running;
-        // Reported from the event loop, so that the message box the window shows never runs
-        // inside the network code's own signal.
-        QMetaObject::invokeMethod(this, [this, sent] { emit finished(sent); }, Qt::QueuedConnection);
+    if (!transport)
+        transport = loadTransport();
+    if (!transport) {
+        QTimer::singleShot(0, this, [this] { emit finished(false); });
+        return;
+    }
+    transport->send(address, timeoutMs, answerLimit, [this](const RatingTransport::Answer &answer) {
+        emit finished(answer.completed && ratings::answerSaysSent(answer.httpStatus, answer.body));
     });
 }
 

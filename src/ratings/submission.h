@@ -3,8 +3,9 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <memory>
 
-class QNetworkAccessManager;
+class RatingTransport;
 
 class RatingSender : public QObject {
     Q_OBJECT
@@ -25,16 +26,16 @@ public:
 
     // Sends a GET request to the full address and returns at once. Every request reports
     // `finished` exactly once, from the event loop, never from inside send(); requests sent
-    // while others run are independent of them.
+    // while others run are independent of them. The network module is loaded on the first
+    // request; without it every request reports that it was not sent.
     void send(const QByteArray &address);
-    int requestsRunning() const { return running; }
+    int requestsRunning() const;
 
 signals:
     void finished(bool sent);
 
 private:
-    QNetworkAccessManager *network = nullptr;
+    std::unique_ptr<RatingTransport> transport;
     QByteArray base;
     int timeoutMs = defaultTimeoutMs;
-    int running = 0;
 };
