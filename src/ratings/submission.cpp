@@ -17,12 +17,11 @@
 
 namespace {
 
-// The network module: beside the menu's own libraries on the disc, beside the menu, or where
-// the build put it.
+// The network module: with the menu's own libraries on the disc, or beside the menu.
 std::unique_ptr<RatingTransport> loadTransport()
 {
     const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString &folder : {dir + QStringLiteral("/qt/lib"), dir, QStringLiteral(BITRAMA_MODULE_DIR)}) {
+    for (const QString &folder : {dir + QStringLiteral("/qt/lib"), dir}) {
         QLibrary module(QDir(folder).filePath(QStringLiteral("bitrama-rating-http")));
         if (!module.load())
             continue;
