@@ -129,6 +129,7 @@ private slots:
     void similarClickShowsProgram();
     void similarRepeatedClicks();
     void similarAloneInCategory();
+    void hugeCaptionIsKeptWholeButLaidOutInPart();
     void similarSkippedForSearchResults();
 
     void starPictures();
@@ -508,6 +509,23 @@ void PanelTest::thumbnailTooLargeToReadIsRefusedNotCut()
     QVERIFY2(menu.dialogs.errors.first().contains(QStringLiteral("cdmenu\\small\\ogromny.jpg")),
              qPrintable(menu.dialogs.errors.first()));
     QVERIFY(near(menu.form->zrzut->picture().pixel(200, 150), Qt::white, 2)); // only the white backing
+}
+
+// A category of 100,000 letters: the label lays out only what a window could show, yet its
+// caption stays whole, and programs of that category still find each other by it.
+void PanelTest::hugeCaptionIsKeptWholeButLaidOutInPart()
+{
+    const QString category = QString(100000, u'k');
+    MenuFixture menu;
+    Entry a = program(QStringLiteral("Pierwszy"));
+    Entry b = program(QStringLiteral("Drugi"));
+    a.category = b.category = category;
+    menu.disc.writeCatalogue(xml::catalogue(xml::group(QStringLiteral("Grupa"), xml::item(a) + xml::item(b))));
+    QVERIFY(menu.start());
+    TForm1 &f = *menu.form;
+    QCOMPARE(f.rodzaj->caption(), category);
+    QCOMPARE(f.rodzaj->text().size(), Label::shownLimit);
+    QCOMPARE(linkCaptions(f.similarLabels()), QStringList{QStringLiteral("Drugi")});
 }
 
 void PanelTest::faultyPartReportedOnce_data()

@@ -61,15 +61,16 @@ Label::Label(QWidget *parent, const QString &name, const QString &caption) : QLa
 
 void Label::setCaption(const QString &caption)
 {
-    setText(caption);
+    fullCaption = caption;
+    setText(caption.size() > shownLimit ? caption.left(shownLimit) : caption);
     if (!autoSize)
         return;
     if (!wordWrap()) {
         adjustSize();
         return;
     }
-    if (wrapped.width != width() || wrapped.caption != caption || wrapped.font != font())
-        wrapped = {caption, font(), width(), heightForWidth(width())};
+    if (wrapped.width != width() || wrapped.caption != text() || wrapped.font != font())
+        wrapped = {text(), font(), width(), heightForWidth(width())};
     resize(width(), wrapped.height);
 }
 
@@ -77,7 +78,7 @@ void Label::setAutoSize(bool on)
 {
     autoSize = on;
     if (on)
-        setCaption(text());
+        setCaption(fullCaption);
 }
 
 void Label::setFontColor(quint32 bgr)

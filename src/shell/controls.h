@@ -26,9 +26,12 @@ class Label : public QLabel {
 public:
     Label(QWidget *parent, const QString &name, const QString &caption = QString());
 
-    // The caption; a label that sizes itself takes the size of its text.
+    // The caption; a label that sizes itself takes the size of its text. Only the caption's
+    // first `shownLimit` characters are laid out and drawn: no label can show more inside the
+    // window, and a caption of a megabyte would take seconds to lay out.
     void setCaption(const QString &caption);
-    QString caption() const { return text(); }
+    QString caption() const { return fullCaption; }
+    static constexpr qsizetype shownLimit = 16384;
     void setAutoSize(bool on);
 
     void setFontColor(quint32 bgr);
@@ -59,6 +62,7 @@ protected:
 private:
     void applyTooltip();
     QString hintText;
+    QString fullCaption;
     bool autoSize = true;
     // The height last found for a wrapped caption: finding it lays the whole text out.
     struct Wrapped {
