@@ -17,14 +17,6 @@ public:
     void message(const QString &) override {}
 };
 
-class NoLauncher : public Launcher {
-public:
-    bool openPath(const QString &, const QString &) override { return true; }
-    bool openUrl(const QString &) override { return true; }
-    bool startProgram(const ProgramStart &) override { return true; }
-    void minimise(QWidget &) override {}
-};
-
 // The best of `runs` timings of `work`, in milliseconds.
 inline double bestOf(int runs, const std::function<void()> &work)
 {

@@ -25,14 +25,6 @@ public:
     void message(const QString &text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
 };
 
-class NoLauncher : public Launcher {
-public:
-    bool openPath(const QString &, const QString &) override { return true; }
-    bool openUrl(const QString &) override { return true; }
-    bool startProgram(const ProgramStart &) override { return true; }
-    void minimise(QWidget &) override {}
-};
-
 } // namespace
 
 int main(int argc, char *argv[])

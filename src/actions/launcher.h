@@ -35,6 +35,16 @@ public:
     virtual void minimise(QWidget &window) = 0;
 };
 
+// A launcher that accepts every request and does nothing: for rendering the window and for
+// benchmarks, where nothing may be opened.
+class NoLauncher : public Launcher {
+public:
+    bool openPath(const QString &, const QString &) override { return true; }
+    bool openUrl(const QString &) override { return true; }
+    bool startProgram(const ProgramStart &) override { return true; }
+    void minimise(QWidget &) override {}
+};
+
 // The launcher of this platform (Windows or POSIX, chosen when the menu is built).
 class SystemLauncher : public Launcher {
 public:

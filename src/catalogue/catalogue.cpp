@@ -231,10 +231,8 @@ QString Catalogue::caption(pugi::xml_node owner) const
     if (const char *leading = leadingText(owner)) {
         result = QString::fromUtf8(leading);
         ok = true;
-    } else if (const pugi::xml_node first = owner.first_child(); first.type() == pugi::node_cdata) {
-        result = QString::fromUtf8(first.value());
-        ok = true;
-    } else if (first.type() == pugi::node_pcdata) {
+    } else if (const pugi::xml_node first = owner.first_child();
+               first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata) {
         result = QString::fromUtf8(first.value());
         ok = true;
     } else if (first.type() == pugi::node_element) {

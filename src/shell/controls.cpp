@@ -84,13 +84,10 @@ void Label::setAutoSize(bool on)
 void Label::setFontColor(quint32 bgr)
 {
     QPalette p = palette();
-    const QColor colour = colorBGR(bgr);
+    p.setColor(QPalette::WindowText, colorBGR(bgr));
     // The panel sets every label's colour on every refresh; most keep theirs.
-    if (p.isBrushSet(QPalette::Active, QPalette::WindowText) && p.isBrushSet(QPalette::Inactive, QPalette::WindowText) &&
-        p.isBrushSet(QPalette::Disabled, QPalette::WindowText) && p.color(QPalette::Active, QPalette::WindowText) == colour &&
-        p.color(QPalette::Inactive, QPalette::WindowText) == colour && p.color(QPalette::Disabled, QPalette::WindowText) == colour)
+    if (p == palette() && testAttribute(Qt::WA_SetPalette))
         return;
-    p.setColor(QPalette::WindowText, colour);
     setPalette(p);
 }
 
