@@ -20,6 +20,11 @@
 #include <QStatusBar>
 #include <QTimer>
 
+static QString catalogueName()
+{
+    return QStringLiteral("cdmenu\\list.xml");
+}
+
 static void loadBuiltInPictures()
 {
     Q_INIT_RESOURCE(assets);
@@ -28,6 +33,7 @@ static void loadBuiltInPictures()
 TForm1::TForm1(const QString &executablePath, Launcher &launcherRef, Dialogs &dialogsRef, QWidget *parent)
     : QWidget(parent), launcher(launcherRef), dialogs(dialogsRef), executable(executablePath)
 {
+    startCatalogueLoad();
     loadBuiltInPictures();
     createControls();
     bindEvents();
@@ -73,6 +79,18 @@ void TForm1::FormActivate()
     reportDeferred();
 }
 
+void TForm1::startCatalogueLoad()
+{
+    // The path is found here, on the window's thread: finding it may look into folder listings
+    // that the window keeps. The file is only opened on the loading thread.
+    const QString path = paths::dataFile(paths::baseFolderFromExecutable(executable), QStringLiteral("list.xml"));
+    try {
+        catalogueLoading = std::async(std::launch::async, [this, path] { xmldoc.beginLoad(path, catalogueName()); });
+    } catch (const std::system_error &) {
+        // No thread to spare: the start-up sequence loads the file itself.
+    }
+}
+
 void TForm1::startUp()
 {
     log(QStringLiteral("Wczytywanie danych"));
@@ -84,7 +102,10 @@ void TForm1::startUp()
         deferredErrors << e.message();
     }
     similarIndex.clear();
-    xmldoc.beginLoad(paths::dataFile(base, QStringLiteral("list.xml")), QStringLiteral("cdmenu\\list.xml"));
+    if (catalogueLoading.valid())
+        catalogueLoading.get(); // throws what the load threw
+    else
+        xmldoc.beginLoad(paths::dataFile(base, QStringLiteral("list.xml")), catalogueName());
     log(QStringLiteral("Lista programów wczytana"));
 
     BusyCursor busy;

@@ -205,6 +205,7 @@ private:
     void createControls();
     void bindEvents();
     void startUp();
+    void startCatalogueLoad();
     void loadHeaderLine();
     void loadBackground();
     void setUpBanner();
@@ -310,6 +311,11 @@ private:
     QString executable;
     QString base;
     Catalogue xmldoc;
+    // The catalogue is read and parsed on a thread of its own while the window is being made;
+    // the start-up sequence takes the result (or the fault) where it used to load the file.
+    // Declared after xmldoc, so that a load still running when the window goes is waited for
+    // before the document is destroyed.
+    std::future<void> catalogueLoading;
     ItemTable items;
     int selectedEntry = 0;
     std::array<Label *, 21> similar{};
