@@ -2,6 +2,7 @@
 // goes through: encoding detection, the catalogue load with its strict check, the tree
 // build and the start selection, then a panel refresh of every node. A crash, a sanitizer
 // report, a busy cursor left behind or a launcher call is a finding.
+#include "catalogue/plain_xml.h"
 #include "fakes.h"
 #include "shell/Unit1.h"
 #include "shell/controls.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <expat.h>
 #include <memory>
 
 namespace {
@@ -37,6 +39,30 @@ World &world()
     std::abort();
 }
 
+bool fullReaderAccepts(const uint8_t *data, size_t size)
+{
+    XML_Parser parser = XML_ParserCreate("UTF-8");
+    XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+    const bool ok = XML_Parse(parser, reinterpret_cast<const char *>(data), static_cast<int>(size), XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    return ok;
+}
+
+void checkQuickReading(const uint8_t *data, size_t size)
+{
+    const auto *text = reinterpret_cast<const char *>(data);
+    // Pieces of a size taken from the input, so that constructs are cut at many places.
+    const qsizetype piece = size == 0 ? 1 : 1 + data[0] % 16;
+    for (const qsizetype pieceSize : {static_cast<qsizetype>(size) + 1, piece}) {
+        PlainXmlReader reader;
+        bool vouched = true;
+        for (qsizetype at = 0; vouched && at < static_cast<qsizetype>(size); at += pieceSize)
+            vouched = reader.feed(text + at, std::min<qsizetype>(pieceSize, static_cast<qsizetype>(size) - at));
+        if (vouched && reader.finish() && !fullReaderAccepts(data, size))
+            finding("the quick reading vouched for a text that the full reader refuses");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -54,6 +80,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     World &w = world();
+    checkQuickReading(data, size);
     {
         QFile file(w.catalogue);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

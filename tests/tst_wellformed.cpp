@@ -3,6 +3,7 @@
 // XML 1.0 cases), fetched from the npm registry into the build folder when the test first
 // runs; without network or npm that part is skipped.
 #include "catalogue/catalogue.h"
+#include "catalogue/plain_xml.h"
 #include "catalogue/wellformed.h"
 #include "catalogue/xml_encoding.h"
 #include "shell/errors.h"
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <expat.h>
 #include <pugixml.hpp>
 
 namespace {
@@ -99,6 +101,27 @@ std::vector<SuiteCase> standaloneCases(const QString &suite)
     return cases;
 }
 
+// The full reader alone, as the check runs it, without the second reading for newer name
+// characters.
+bool fullReaderAccepts(const QByteArray &utf8)
+{
+    XML_Parser parser = XML_ParserCreate("UTF-8");
+    XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+    const bool ok = XML_Parse(parser, utf8.constData(), static_cast<int>(utf8.size()), XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    return ok;
+}
+
+bool plainReaderVouches(const QByteArray &utf8, qsizetype pieceSize)
+{
+    PlainXmlReader reader;
+    for (qsizetype at = 0; at < utf8.size(); at += pieceSize) {
+        if (!reader.feed(utf8.constData() + at, std::min(pieceSize, utf8.size() - at)))
+            return false;
+    }
+    return reader.finish();
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -118,6 +141,8 @@ private slots:
     void loadRefusesWhatTheDocumentModelAccepts();
     void largeFilesAreJudgedInPieces_data();
     void largeFilesAreJudgedInPieces();
+    void quickReadingVouchesOnlyForWellFormedText_data();
+    void quickReadingVouchesOnlyForWellFormedText();
     void conformanceSuite();
 };
 
@@ -302,6 +327,74 @@ void WellFormedTest::largeFilesAreJudgedInPieces()
     }
 }
 
+void WellFormedTest::quickReadingVouchesOnlyForWellFormedText_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("vouched");
+    const QByteArray catalogue = QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"windows-1250\" standalone='yes' ?>\r\n"
+        "<!-- katalog - płyty -->\n<?edytor wersja 2?>\n"
+        "<cdmenu>\n <cdgroup id=\"1\" rodzaj='gry'><name>Gry &amp; zabawy</name>\n"
+        "  <cditem><name>Łódź &#260;&#x17C; &lt;&gt;&quot;&apos; 😀 \xEF\xB7\x90 a]b]]c</name>"
+        "<desc><![CDATA[<b>pogrubiony</b> ]] ] > ]]></desc><small/><run  />\t</cditem>\n"
+        " </cdgroup >\n</cdmenu>\n<!-- koniec -->\r\n\n");
+    // Plain documents, well-formed.
+    QTest::newRow("catalogue") << catalogue << true;
+    QTest::newRow("no declaration") << QByteArray("<a/>") << true;
+    QTest::newRow("declaration alone before the root") << QByteArray("<?xml version='1.0'?><a></a>") << true;
+    // Faults: the full reader tells them.
+    QTest::newRow("bare ampersand") << QByteArray("<a>Gry & zabawy</a>") << false;
+    QTest::newRow("undefined entity") << QByteArray("<a>x&nbsp;y</a>") << false;
+    QTest::newRow("CDATA end in text") << QByteArray("<a>x]]>y</a>") << false;
+    QTest::newRow("two dashes in a comment") << QByteArray("<a><!-- a -- b --></a>") << false;
+    QTest::newRow("comment ending in a dash") << QByteArray("<a><!-- a ---></a>") << false;
+    QTest::newRow("same attribute twice") << QByteArray("<a b='1' c='2' b='3'/>") << false;
+    QTest::newRow("attributes not apart") << QByteArray("<a b='1'c='2'/>") << false;
+    QTest::newRow("less-than in an attribute") << QByteArray("<a b='<'/>") << false;
+    QTest::newRow("tags do not match") << QByteArray("<a><b></a></b>") << false;
+    QTest::newRow("end tag with a longer name") << QByteArray("<a></ab>") << false;
+    QTest::newRow("second root") << QByteArray("<a/><b/>") << false;
+    QTest::newRow("text after the root") << QByteArray("<a/>x") << false;
+    QTest::newRow("text before the root") << QByteArray("x<a/>") << false;
+    QTest::newRow("CDATA before the root") << QByteArray("<![CDATA[x]]><a/>") << false;
+    QTest::newRow("unclosed root") << QByteArray("<a><b/>") << false;
+    QTest::newRow("unclosed comment") << QByteArray("<a/><!-- x") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("declaration alone") << QByteArray("<?xml version=\"1.0\"?>") << false;
+    QTest::newRow("declaration after a blank") << QByteArray(" <?xml version=\"1.0\"?><a/>") << false;
+    QTest::newRow("declaration without version") << QByteArray("<?xml encoding=\"UTF-8\"?><a/>") << false;
+    QTest::newRow("declaration, standalone first") << QByteArray("<?xml version=\"1.0\" standalone=\"no\" encoding=\"UTF-8\"?><a/>") << false;
+    QTest::newRow("invalid UTF-8") << QByteArray("<a>\xFF</a>") << false;
+    QTest::newRow("overlong form") << QByteArray("<a>\xC0\x80</a>") << false;
+    QTest::newRow("surrogate") << QByteArray("<a>\xED\xA0\x80</a>") << false;
+    QTest::newRow("U+FFFE") << QByteArray("<a>\xEF\xBF\xBE</a>") << false;
+    QTest::newRow("control character") << QByteArray("<a>\x01</a>") << false;
+    QTest::newRow("NUL") << QByteArray("<a>\0</a>", 8) << false;
+    QTest::newRow("reference to NUL") << QByteArray("<a>&#0;</a>") << false;
+    QTest::newRow("reference to a surrogate") << QByteArray("<a>&#xD800;</a>") << false;
+    QTest::newRow("reference beyond Unicode") << QByteArray("<a>&#x110000;</a>") << false;
+    QTest::newRow("reference without digits") << QByteArray("<a>&#x;</a>") << false;
+    QTest::newRow("reserved instruction target") << QByteArray("<a><?xml version='1.0'?></a>") << false;
+    // Well-formed, but beyond the plain form: the full reader judges them.
+    QTest::newRow("document type") << QByteArray("<!DOCTYPE a><a/>") << false;
+    QTest::newRow("Polish element name") << QByteArray("<gałąź/>") << false;
+    QTest::newRow("name with a colon") << QByteArray("<a:b/>") << false;
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF<a/>") << false;
+}
+
+void WellFormedTest::quickReadingVouchesOnlyForWellFormedText()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, vouched);
+    // Every construct cut at every place by pieces of these sizes, and the text whole.
+    for (const qsizetype pieceSize : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(7), qsizetype(64),
+                                      std::max<qsizetype>(1, xml.size())})
+        QVERIFY2(plainReaderVouches(xml, pieceSize) == vouched, qPrintable(QStringLiteral("pieces of %1").arg(pieceSize)));
+    if (vouched)
+        QVERIFY(fullReaderAccepts(xml));
+    QCOMPARE(checkWellFormed(xml).has_value(), !fullReaderAccepts(xml));
+}
+
 void WellFormedTest::conformanceSuite()
 {
     QString why;
@@ -321,6 +414,8 @@ void WellFormedTest::conformanceSuite()
             const QByteArray utf8 = xmlEncoding::toUtf8(readAll(test.path), QStringLiteral("test"));
             if (const std::optional<XmlFault> fault = checkWellFormed(utf8))
                 verdict = fault->message;
+            if (!test.wellFormed && plainReaderVouches(utf8, 1))
+                wrong << test.id + QStringLiteral(" (vouched for by the quick reading, a byte at a time)");
         } catch (const MenuError &e) {
             verdict = e.message();
         }

@@ -1,5 +1,7 @@
 #include "wellformed.h"
 
+#include "plain_xml.h"
+
 #include <expat.h>
 
 #include <algorithm>
@@ -327,6 +329,9 @@ std::optional<XmlFault> recheck(const QByteArray &utf8Xml, Outcome outcome)
 
 std::optional<XmlFault> checkWellFormed(const QByteArray &utf8Xml)
 {
+    PlainXmlReader plain;
+    if (plain.feed(utf8Xml.constData(), utf8Xml.size()) && plain.finish())
+        return std::nullopt;
     const Outcome outcome = parse(utf8Xml);
     if (outcome.ok)
         return std::nullopt;
@@ -337,14 +342,31 @@ std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text,
                                         const std::function<void(qsizetype)> &doneWith,
                                         const std::function<std::optional<QByteArray>()> &readAgain)
 {
-    // A megabyte of the file at a time: the reader copies what it is given, and the whole
-    // text at once would be one more copy of a large catalogue.
+    // A megabyte of the file at a time: the whole text at once would be one more copy of a
+    // large catalogue.
     constexpr qsizetype piece = 1 << 20;
-    Reader reader;
     QByteArray scratch;
     const qsizetype total = text.sourceSize();
     qsizetype from = 0;
+    // The quick reading first. Its pieces are kept: when it cannot vouch for the text, the full
+    // reader reads it from the start.
+    PlainXmlReader plain;
     bool ok = true;
+    do {
+        const qsizetype count = std::min(piece, total - from);
+        const QByteArrayView utf8 = text.piece(from, count, scratch);
+        from += count;
+        ok = plain.feed(utf8.data(), utf8.size());
+    } while (ok && from < total);
+    if (ok && plain.finish()) {
+        if (doneWith)
+            doneWith(total);
+        return std::nullopt;
+    }
+
+    Reader reader;
+    from = 0;
+    ok = true;
     do {
         const qsizetype count = std::min(piece, total - from);
         const QByteArrayView utf8 = text.piece(from, count, scratch);
