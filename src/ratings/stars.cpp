@@ -10,35 +10,36 @@
 
 void TForm1::buildStarStrip()
 {
-    QSvgRenderer star(QStringLiteral(":/assets/stars.svg"));
-    gwiazdki.clear();
-    for (int n = 0; n < ratings::stripPictures; ++n) {
-        QImage picture(ratings::stripWidth, ratings::stripHeight, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (int i = 0; i < 5; ++i) {
-            const QRectF box(i * 14.6, 0.5, 14.0, 14.0);
-            star.render(&painter, QStringLiteral("empty"), box);
-            if (n >= 2 * (i + 1)) {
-                star.render(&painter, QStringLiteral("full"), box);
-            } else if (n == 2 * i + 1) {
-                painter.save();
-                painter.setClipRect(QRectF(box.left(), 0, box.width() / 2, ratings::stripHeight));
-                star.render(&painter, QStringLiteral("full"), box);
-                painter.restore();
-            }
-        }
-        painter.end();
-        gwiazdki.push_back(picture);
-    }
+    // Each picture is drawn when it is first shown: a program shows two of the eleven.
+    gwiazdki.assign(static_cast<size_t>(ratings::stripPictures), QImage());
 }
 
 QImage TForm1::starPicture(int halfStars) const
 {
     if (halfStars < 0 || halfStars >= static_cast<int>(gwiazdki.size()))
         return {};
-    return gwiazdki[static_cast<size_t>(halfStars)];
+    QImage &picture = gwiazdki[static_cast<size_t>(halfStars)];
+    if (!picture.isNull())
+        return picture;
+    if (!starRenderer)
+        starRenderer = std::make_unique<QSvgRenderer>(QStringLiteral(":/assets/stars.svg"));
+    picture = QImage(ratings::stripWidth, ratings::stripHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 5; ++i) {
+        const QRectF box(i * 14.6, 0.5, 14.0, 14.0);
+        starRenderer->render(&painter, QStringLiteral("empty"), box);
+        if (halfStars >= 2 * (i + 1)) {
+            starRenderer->render(&painter, QStringLiteral("full"), box);
+        } else if (halfStars == 2 * i + 1) {
+            painter.save();
+            painter.setClipRect(QRectF(box.left(), 0, box.width() / 2, ratings::stripHeight));
+            starRenderer->render(&painter, QStringLiteral("full"), box);
+            painter.restore();
+        }
+    }
+    return picture;
 }
 
 void TForm1::putStars(Picture *control, int picture)

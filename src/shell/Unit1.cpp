@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QSvgRenderer>
 #include <QTimer>
 
 static QString catalogueName()

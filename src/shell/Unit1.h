@@ -20,12 +20,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <future>
 #include <vector>
 
 class QCheckBox;
 class QProgressBar;
 class QStatusBar;
+class QSvgRenderer;
 class QTimer;
 class QTreeWidgetItem;
 class CatalogueTree;
@@ -320,7 +322,9 @@ private:
     int selectedEntry = 0;
     std::array<Label *, 21> similar{};
     std::array<Label *, 12> similarPool{}; // the similar-program labels, made once and shown again
-    std::vector<QImage> gwiazdki; // the star strip: pictures of 0 to 10 half stars
+    // The star strip: pictures of 0 to 10 half stars, each drawn on first use.
+    mutable std::vector<QImage> gwiazdki;
+    mutable std::unique_ptr<QSvgRenderer> starRenderer;
     bool activated = false;
     bool treeBuilding = false;
     QStringList deferredErrors;
