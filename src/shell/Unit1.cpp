@@ -92,6 +92,18 @@ void TForm1::startCatalogueLoad()
     }
 }
 
+std::future<void> TForm1::startSimilarIndex()
+{
+    try {
+        const pugi::xml_node root = xmldoc.root();
+        return std::async(std::launch::async, [this, root] { similarIndex.build(root); });
+    } catch (const MenuError &) {
+        return {}; // the tree's build reports the root
+    } catch (const std::system_error &) {
+        return {}; // no thread to spare: made on first use
+    }
+}
+
 void TForm1::startUp()
 {
     log(QStringLiteral("Wczytywanie danych"));
@@ -120,15 +132,35 @@ void TForm1::startUp()
         }
     }
     background->hide();
+    // The index of similar programs is made beside the tree, for the first refresh. It reads the
+    // document, so it is waited for before a malformed catalogue's document goes.
+    std::future<void> indexing = startSimilarIndex();
+    const auto indexed = [this, &indexing] {
+        if (!indexing.valid())
+            return;
+        try {
+            indexing.get();
+        } catch (...) {
+            similarIndex.clear(); // made again on first use
+        }
+    };
     // The strict check of the catalogue runs beside the build; a malformed catalogue leaves
     // no tree behind, and its fault is the one reported.
     try {
         buildTree();
     } catch (const MenuError &) {
+        indexed();
+        similarIndex.clear();
         refuseMalformedCatalogue();
         throw;
     }
-    refuseMalformedCatalogue();
+    indexed();
+    try {
+        refuseMalformedCatalogue();
+    } catch (const MenuError &) {
+        similarIndex.clear();
+        throw;
+    }
     startSelection();
     log(QStringLiteral("OK"));
 }

@@ -208,6 +208,7 @@ private:
     void bindEvents();
     void startUp();
     void startCatalogueLoad();
+    std::future<void> startSimilarIndex();
     void loadHeaderLine();
     void loadBackground();
     void setUpBanner();

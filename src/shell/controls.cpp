@@ -370,16 +370,11 @@ int CatalogueTree::captionsWidth() const
     std::vector<Estimate> estimates;
     int widest = 0;
     const int levelOffset = rootIsDecorated() ? 1 : 0;
-    for (QTreeWidgetItemIterator it(const_cast<CatalogueTree *>(this)); *it; ++it) {
-        QTreeWidgetItem *item = *it;
-        int depth = 0;
-        bool shown = !item->isHidden();
-        for (const QTreeWidgetItem *up = item->parent(); up && shown; up = up->parent()) {
-            shown = up->isExpanded() && !up->isHidden();
-            ++depth;
-        }
-        if (!shown)
-            continue;
+    // The shown nodes: those not hidden whose ancestors are all expanded and not hidden. The
+    // walk asks each group once whether it is expanded, not each of its programs.
+    const std::function<void(QTreeWidgetItem *, int)> visit = [&](QTreeWidgetItem *item, int depth) {
+        if (item->isHidden())
+            return;
         const int indent = (depth + levelOffset) * indentation();
         int width = indent;
         const QString caption = item->text(0);
@@ -387,7 +382,13 @@ int CatalogueTree::captionsWidth() const
             width += advance(c);
         estimates.push_back({width, item, indent});
         widest = std::max(widest, width);
-    }
+        if (item->childCount() == 0 || !item->isExpanded())
+            return;
+        for (int i = 0, n = item->childCount(); i < n; ++i)
+            visit(item->child(i), depth + 1);
+    };
+    for (int i = 0, n = topLevelItemCount(); i < n; ++i)
+        visit(topLevelItem(i), 0);
 
     const int nearWidest = widest - widest / 50 - 4;
     QStyleOptionViewItem option;
