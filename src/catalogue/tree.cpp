@@ -1,6 +1,8 @@
 // The catalogue tree: the build, buildMenu, the start selection and the tree's events.
 #include "shell/Unit1.h"
 
+#include "caption_node.h"
+
 #include "shell/busy_cursor.h"
 #include "shell/controls.h"
 #include "shell/errors.h"
@@ -12,7 +14,7 @@ namespace {
 
 QTreeWidgetItem *addChild(QTreeWidgetItem *parent, const QString &caption)
 {
-    auto *item = new QTreeWidgetItem(QStringList(caption));
+    auto *item = new CaptionNode(caption);
     parent->addChild(item);
     return item;
 }
@@ -42,7 +44,7 @@ void TForm1::buildTree()
     for (pugi::xml_node group = root.first_child(); group; group = group.next_sibling()) {
         if (!Catalogue::isElement(group, "cdgroup"))
             continue;
-        auto *top = new QTreeWidgetItem(QStringList(xmldoc.caption(group)));
+        auto *top = new CaptionNode(xmldoc.caption(group));
         expand.clear();
         const auto attach = [&] {
             mainmenu->addTopLevelItem(top);

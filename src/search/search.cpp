@@ -17,6 +17,7 @@
 // Key releases that only start the quick-search timer are handled at once.
 #include "shell/Unit1.h"
 
+#include "catalogue/caption_node.h"
 #include "matching.h"
 #include "search_scope.h"
 #include "shell/controls.h"
@@ -236,7 +237,7 @@ void TForm1::walkDisc(pugi::xml_node from, const QString &query, bool quick)
         const QString caption = Catalogue::text(entry.child("name"));
         if (caption == lastCaption)
             continue;
-        auto *node = new QTreeWidgetItem(QStringList(caption));
+        auto *node = new CaptionNode(caption);
         batch.append(node);
         items.add(entry, node);
         lastCaption = caption;
