@@ -306,6 +306,27 @@ void WellFormedTest::largeFilesAreJudgedInPieces()
         QCOMPARE(whole->column, column);
     }
 
+    // As the load runs it: the bytes let go as they are read, and the file read again where the
+    // quick reading cannot vouch for the text. Without the file, such a text cannot be judged.
+    const QByteArray utf8Text = xmlEncoding::toUtf8(xml, QStringLiteral("list.xml"));
+    const bool vouched = plainReaderVouches(utf8Text, 1 << 20);
+    qsizetype letGo = 0;
+    const auto release = [&letGo](qsizetype done) { letGo = done; };
+    const std::optional<XmlFault> readAgain =
+        checkWellFormed(text, release, [&] { return std::optional<QByteArray>(utf8Text); });
+    QCOMPARE(readAgain.has_value(), line != 0);
+    if (line) {
+        QCOMPARE(readAgain->line, line);
+        QCOMPARE(readAgain->column, column);
+        QCOMPARE(readAgain->message, whole->message);
+    } else {
+        QCOMPARE(letGo, text.sourceSize());
+    }
+    const std::optional<XmlFault> fileGone = checkWellFormed(text, release, [] { return std::optional<QByteArray>(); });
+    QCOMPARE(fileGone.has_value(), !vouched);
+    if (fileGone)
+        QVERIFY(fileGone->unreadable);
+
     // The load reads the same file through the same pieces.
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("list.xml")));

@@ -181,6 +181,8 @@ void Catalogue::confirmWellFormed()
         return;
     loaded = false;
     doc.reset();
+    if (fault->unreadable)
+        throw MenuError(QStringLiteral("Nie można odczytać pliku %1").arg(fileName));
     throw MenuError(QStringLiteral("Plik %1 nie jest poprawnym dokumentem XML (wiersz %2, kolumna %3): %4")
                         .arg(fileName)
                         .arg(fault->line)

@@ -348,8 +348,9 @@ std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text,
     QByteArray scratch;
     const qsizetype total = text.sourceSize();
     qsizetype from = 0;
-    // The quick reading first. Its pieces are kept: when it cannot vouch for the text, the full
-    // reader reads it from the start.
+    // The quick reading first, letting the file's bytes go as it reads them. Where it cannot
+    // vouch for the text, the full reader reads it from the start: from the bytes, where they
+    // are all kept, or else from the file read again.
     PlainXmlReader plain;
     bool ok = true;
     do {
@@ -357,11 +358,19 @@ std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text,
         const QByteArrayView utf8 = text.piece(from, count, scratch);
         from += count;
         ok = plain.feed(utf8.data(), utf8.size());
-    } while (ok && from < total);
-    if (ok && plain.finish()) {
         if (doneWith)
-            doneWith(total);
+            doneWith(from);
+    } while (ok && from < total);
+    if (ok && plain.finish())
         return std::nullopt;
+    if (doneWith) {
+        if (const std::optional<QByteArray> again = readAgain ? readAgain() : std::nullopt) {
+            const Outcome outcome = parse(*again);
+            return outcome.ok ? std::nullopt : recheck(*again, outcome);
+        }
+        XmlFault lost;
+        lost.unreadable = true;
+        return lost;
     }
 
     Reader reader;
@@ -372,15 +381,6 @@ std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text,
         const QByteArrayView utf8 = text.piece(from, count, scratch);
         from += count;
         ok = reader.feed(utf8.data(), utf8.size(), from == total);
-        if (doneWith)
-            doneWith(from);
     } while (ok && from < total);
-    if (ok)
-        return std::nullopt;
-    if (!doneWith)
-        return recheck(text.text(), reader.fault());
-    if (const std::optional<QByteArray> again = readAgain ? readAgain() : std::nullopt)
-        return recheck(*again, reader.fault());
-    const Outcome first = reader.fault();
-    return XmlFault{first.line, first.column, problem(first.code)};
+    return ok ? std::nullopt : recheck(text.text(), reader.fault());
 }

@@ -14,6 +14,8 @@ struct XmlFault {
     int line = 0;   // 1-based
     int column = 0; // 1-based, in characters
     QString message;
+    // The text could not be judged: its bytes were let go and the file cannot be read again.
+    bool unreadable = false;
 };
 
 // nullopt: the UTF-8 text is well-formed XML 1.0.
@@ -22,9 +24,9 @@ struct XmlFault {
 std::optional<XmlFault> checkWellFormed(const QByteArray &utf8Xml);
 // The same for the text of a file as the transcoder gives it, read a piece at a time.
 // `doneWith`, when given, is told after each piece how far into the file's bytes the check has
-// read, and they may then be let go; a text that the first reading refuses is then read for
-// the second reading through `readAgain` (when that gives nothing, the first reading's fault
-// stands).
+// read, and they may then be let go; a text that the quick first reading cannot vouch for is
+// then read again for the full reader through `readAgain` (when that gives nothing, the fault
+// is an unreadable file).
 std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text,
                                         const std::function<void(qsizetype)> &doneWith = {},
                                         const std::function<std::optional<QByteArray>()> &readAgain = {});
