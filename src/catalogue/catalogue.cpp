@@ -101,6 +101,23 @@ void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawO
     fileName = shownName;
 
     const xmlEncoding::Transcoder transcoder(raw, shownName);
+    // The document model is lenient, so the strict check reads the same text beside it, on
+    // a second thread, converting the file's bytes afresh a piece at a time. It starts at once,
+    // while the text is still being written from the same bytes, and lets the bytes it has read
+    // go only once the text is written (or its writing has failed and this promise is gone).
+    std::promise<void> written;
+    pendingCheck = std::async(std::launch::async, [transcoder, rawOwner = std::move(rawOwner), path, shownName,
+                                                   textWritten = written.get_future().share()] {
+        if (!rawOwner)
+            return checkWellFormed(transcoder);
+        return checkWellFormed(
+            transcoder,
+            [raw = rawOwner.get(), textWritten](qsizetype done) {
+                textWritten.wait();
+                documentMemory::releaseFront(raw, static_cast<size_t>(done));
+            },
+            [path, shownName] { return readAgain(path, shownName); });
+    });
     std::optional<documentMemory::LargeDocument> large;
     if (transcoder.size() >= (1 << 20))
         large.emplace();
@@ -111,23 +128,13 @@ void Catalogue::beginLoadBytes(const QByteArray &raw, std::shared_ptr<char> rawO
     if (!text)
         throw std::bad_alloc();
     transcoder.write(text.get());
+    written.set_value();
     if (keepText) {
         utf8 = QByteArray(text.get(), transcoder.size());
         lineEnds = lineEndsOf(utf8);
         lineEndsKnown = true;
     }
 
-    // The document model is lenient, so the strict check reads the same text beside it, on
-    // a second thread, converting the file's bytes afresh a piece at a time; the bytes it has
-    // read are let go as it goes.
-    pendingCheck = std::async(std::launch::async, [transcoder, rawOwner = std::move(rawOwner), path, shownName] {
-        if (!rawOwner)
-            return checkWellFormed(transcoder);
-        return checkWellFormed(
-            transcoder,
-            [raw = rawOwner.get()](qsizetype done) { documentMemory::releaseFront(raw, static_cast<size_t>(done)); },
-            [path, shownName] { return readAgain(path, shownName); });
-    });
     // The menu's own document keeps an element's leading text in the element itself instead of
     // in a node of its own: half the nodes of a catalogue. The readers below see such text as
     // the element's first child, as it is in the file. The disc checker, which keeps the text,
