@@ -20,8 +20,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
 #include <future>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
