@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace xmlEncoding {
 
@@ -87,6 +88,10 @@ namespace {
 
 std::shared_ptr<const ByteTable> singleByteTable(const QString &name)
 {
+    // Catalogues are read on more than one thread (the menu's own at start-up, the window's
+    // later on).
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
     static QHash<QString, std::shared_ptr<const ByteTable>> cache;
     const QString key = name.toLower();
     auto found = cache.constFind(key);

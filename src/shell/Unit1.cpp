@@ -82,8 +82,7 @@ void TForm1::FormActivate()
 
 void TForm1::startCatalogueLoad()
 {
-    // The path is found here, on the window's thread: finding it may look into folder listings
-    // that the window keeps. The file is only opened on the loading thread.
+    // The file is read and parsed on a thread of its own; startUp takes the outcome.
     const QString path = paths::dataFile(paths::baseFolderFromExecutable(executable), QStringLiteral("list.xml"));
     try {
         catalogueLoading = std::async(std::launch::async, [this, path] { xmldoc.beginLoad(path, catalogueName()); });
