@@ -3,7 +3,9 @@
 // build and the start selection, then a panel refresh of every node. A crash, a sanitizer
 // report, a busy cursor left behind or a launcher call is a finding.
 #include "catalogue/plain_xml.h"
+#include "catalogue/xml_encoding.h"
 #include "fakes.h"
+#include "shell/errors.h"
 #include "shell/Unit1.h"
 #include "shell/controls.h"
 
@@ -60,6 +62,25 @@ void checkQuickReading(const uint8_t *data, size_t size)
             vouched = reader.feed(text + at, std::min<qsizetype>(pieceSize, static_cast<qsizetype>(size) - at));
         if (vouched && reader.finish() && !fullReaderAccepts(data, size))
             finding("the quick reading vouched for a text that the full reader refuses");
+    }
+    // A catalogue in a single-byte code page is read in its own bytes.
+    try {
+        const xmlEncoding::Transcoder converted(QByteArray::fromRawData(text, static_cast<qsizetype>(size)), QStringLiteral("list.xml"));
+        const std::optional<std::array<char32_t, 128>> highBytes = converted.highBytes();
+        if (!highBytes)
+            return;
+        PlainXmlReader reader(*highBytes);
+        bool vouched = true;
+        for (qsizetype at = 0; vouched && at < converted.sourceSize(); at += piece) {
+            const QByteArrayView bytes = converted.sourcePiece(at, std::min(piece, converted.sourceSize() - at));
+            vouched = reader.feed(bytes.data(), bytes.size());
+        }
+        const QByteArray utf8 = converted.text();
+        if (vouched && reader.finish() &&
+            !fullReaderAccepts(reinterpret_cast<const uint8_t *>(utf8.constData()), static_cast<size_t>(utf8.size())))
+            finding("the quick reading vouched for a code-page text that the full reader refuses");
+    } catch (const MenuError &) {
+        // no encoding the menu reads
     }
 }
 

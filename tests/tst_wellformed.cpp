@@ -143,6 +143,8 @@ private slots:
     void largeFilesAreJudgedInPieces();
     void quickReadingVouchesOnlyForWellFormedText_data();
     void quickReadingVouchesOnlyForWellFormedText();
+    void quickReadingTakesSingleByteCodePages_data();
+    void quickReadingTakesSingleByteCodePages();
     void conformanceSuite();
 };
 
@@ -414,6 +416,43 @@ void WellFormedTest::quickReadingVouchesOnlyForWellFormedText()
     if (vouched)
         QVERIFY(fullReaderAccepts(xml));
     QCOMPARE(checkWellFormed(xml).has_value(), !fullReaderAccepts(xml));
+}
+
+void WellFormedTest::quickReadingTakesSingleByteCodePages_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("vouched");
+    // Windows-1250: \xB9 ą, \xBF ż, \xF3 ó, \xB3 ł, \x9C ś, \x81 a byte the code page leaves out.
+    QTest::newRow("Polish text and attribute") << QByteArray("<a b='\xB9'>\xBF\xF3\xB3w &amp; \x9C<![CDATA[\xB9]]></a>") << true;
+    QTest::newRow("byte the code page leaves out") << QByteArray("<a>\x81</a>") << true;
+    QTest::newRow("control character") << QByteArray("<a>\xB9\x01</a>") << false;
+    QTest::newRow("Polish element name") << QByteArray("<\xB9/>") << false;
+    QTest::newRow("bare ampersand") << QByteArray("<a>\xB9 & \xBF</a>") << false;
+}
+
+void WellFormedTest::quickReadingTakesSingleByteCodePages()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, vouched);
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n" + body;
+    const xmlEncoding::Transcoder text(xml, QStringLiteral("list.xml"));
+    const std::optional<std::array<char32_t, 128>> highBytes = text.highBytes();
+    QVERIFY(highBytes.has_value());
+    QCOMPARE((*highBytes)[0xB9 - 0x80], char32_t(0x0105));
+    for (const qsizetype pieceSize : {qsizetype(1), qsizetype(2), qsizetype(5), xml.size()}) {
+        PlainXmlReader reader(*highBytes);
+        bool fed = true;
+        for (qsizetype at = 0; fed && at < text.sourceSize(); at += pieceSize) {
+            const QByteArrayView bytes = text.sourcePiece(at, std::min(pieceSize, text.sourceSize() - at));
+            fed = reader.feed(bytes.data(), bytes.size());
+        }
+        QCOMPARE(fed && reader.finish(), vouched);
+    }
+    // The check as the load runs it judges as the full reader does on the converted text.
+    const std::optional<XmlFault> fault = checkWellFormed(text, [](qsizetype) {}, [&] { return std::optional<QByteArray>(text.text()); });
+    QCOMPARE(fault.has_value(), !fullReaderAccepts(text.text()));
+    if (vouched)
+        QVERIFY(fullReaderAccepts(text.text()));
 }
 
 void WellFormedTest::conformanceSuite()

@@ -38,11 +38,9 @@ StopTable stopsAt(const char *specials)
     return table;
 }
 
-const StopTable textStops = stopsAt("<&]");
-const StopTable attributeStops[2] = {stopsAt("\"<&"), stopsAt("'<&")};
-const StopTable commentStops = stopsAt("-");
-const StopTable cdataStops = stopsAt("]");
-const StopTable instructionStops = stopsAt("?");
+// The runs of each kind of construct, in the order of PlainXmlReader::Run.
+const std::array<StopTable, 6> utf8Stops = {stopsAt("<&]"), stopsAt("\"<&"), stopsAt("'<&"), stopsAt("-"),
+                                            stopsAt("]"), stopsAt("?")};
 
 // Length of the UTF-8 character at p[i] (a byte from 0x80 up) when it is one that XML allows;
 // 0 when it is not, -1 when the piece ends inside it.
@@ -89,8 +87,9 @@ bool isXmlChar(unsigned long c)
 
 // Runs over plain characters from p[i] up to a stop of `stops` that is not a valid
 // character; returns where it stopped, or -1 at a character XML does not allow. `cut` is set
-// when the piece ends inside a character.
-qsizetype runOf(const StopTable &stops, const unsigned char *p, qsizetype i, qsizetype n, bool &cut)
+// when the piece ends inside a character. In a single-byte code page, the high bytes that stand
+// for allowed characters are no stops, so a high byte that stops the run is not allowed.
+qsizetype runOf(const StopTable &stops, bool singleByte, const unsigned char *p, qsizetype i, qsizetype n, bool &cut)
 {
     cut = false;
     for (;;) {
@@ -98,6 +97,8 @@ qsizetype runOf(const StopTable &stops, const unsigned char *p, qsizetype i, qsi
             ++i;
         if (i == n || p[i] < 0x80)
             return i < n && p[i] < 0x20 && !isSpace(p[i]) ? -1 : i;
+        if (singleByte)
+            return -1;
         const int length = charLength(p, i, n);
         if (length == 0)
             return -1;
@@ -179,6 +180,16 @@ bool isCutPrefix(const unsigned char *p, qsizetype i, qsizetype n, const char *l
 }
 
 } // namespace
+
+PlainXmlReader::PlainXmlReader() : stops(utf8Stops) {}
+
+PlainXmlReader::PlainXmlReader(const std::array<char32_t, 128> &highBytes) : stops(utf8Stops), singleByte(true)
+{
+    for (StopTable &table : stops) {
+        for (int b = 0x80; b < 0x100; ++b)
+            table[b] = !isXmlChar(highBytes[b - 0x80]);
+    }
+}
 
 bool PlainXmlReader::feed(const char *data, qsizetype n)
 {
@@ -274,7 +285,7 @@ qsizetype PlainXmlReader::readText(const unsigned char *p, qsizetype at, qsizety
     qsizetype i = at;
     for (;;) {
         bool cut = false;
-        i = runOf(textStops, p, i, n, cut);
+        i = runOf(stops[Text], singleByte, p, i, n, cut);
         if (i < 0 || i == n || cut)
             return cut && last ? -1 : i;
         if (p[i] == '<')
@@ -305,18 +316,18 @@ qsizetype PlainXmlReader::readMarkup(const unsigned char *p, qsizetype at, qsize
     if (isNameStart(kind))
         return readStartTag(p, at, n);
 
-    const StopTable *stops = nullptr;
+    const StopTable *run = nullptr;
     const char *close = nullptr;
     qsizetype i = at;
     if (kind == '!') {
         if (isCutPrefix(p, at, n, "<!--") || isCutPrefix(p, at, n, "<![CDATA["))
             return at;
         if (startsWith(p, at, n, "<!--")) {
-            stops = &commentStops;
+            run = &stops[Comment];
             close = "-->";
             i = at + 4;
         } else if (startsWith(p, at, n, "<![CDATA[") && place == Place::Root) {
-            stops = &cdataStops;
+            run = &stops[Cdata];
             close = "]]>";
             i = at + 9;
         } else {
@@ -337,7 +348,7 @@ qsizetype PlainXmlReader::readMarkup(const unsigned char *p, qsizetype at, qsize
         }
         if (!isSpace(p[i]))
             return -1;
-        stops = &instructionStops;
+        run = &stops[Instruction];
         close = "?>";
     } else {
         return -1;
@@ -347,7 +358,7 @@ qsizetype PlainXmlReader::readMarkup(const unsigned char *p, qsizetype at, qsize
     const auto closeLength = static_cast<qsizetype>(std::strlen(close));
     for (;;) {
         bool cut = false;
-        i = runOf(*stops, p, i, n, cut);
+        i = runOf(*run, singleByte, p, i, n, cut);
         if (i < 0)
             return -1;
         if (i == n || cut || n - i < closeLength)
@@ -417,11 +428,11 @@ qsizetype PlainXmlReader::readStartTag(const unsigned char *p, qsizetype at, qsi
         if (p[v] != '"' && p[v] != '\'')
             return -1;
         const unsigned char quote = p[v];
-        const StopTable &stops = attributeStops[quote == '"' ? 0 : 1];
+        const StopTable &valueStops = stops[quote == '"' ? DoubleQuoted : SingleQuoted];
         ++v;
         for (;;) {
             bool cut = false;
-            v = runOf(stops, p, v, n, cut);
+            v = runOf(valueStops, singleByte, p, v, n, cut);
             if (v < 0)
                 return -1;
             if (v == n || cut)

@@ -351,13 +351,15 @@ std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text,
     // The quick reading first, letting the file's bytes go as it reads them. Where it cannot
     // vouch for the text, the full reader reads it from the start: from the bytes, where they
     // are all kept, or else from the file read again.
-    PlainXmlReader plain;
+    // A file in a single-byte code page is read in its own bytes, with no conversion.
+    const std::optional<std::array<char32_t, 128>> highBytes = text.highBytes();
+    PlainXmlReader plain = highBytes ? PlainXmlReader(*highBytes) : PlainXmlReader();
     bool ok = true;
     do {
         const qsizetype count = std::min(piece, total - from);
-        const QByteArrayView utf8 = text.piece(from, count, scratch);
+        const QByteArrayView bytes = highBytes ? text.sourcePiece(from, count) : text.piece(from, count, scratch);
         from += count;
-        ok = plain.feed(utf8.data(), utf8.size());
+        ok = plain.feed(bytes.data(), bytes.size());
         if (doneWith)
             doneWith(from);
     } while (ok && from < total);

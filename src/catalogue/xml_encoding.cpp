@@ -293,6 +293,24 @@ QByteArrayView Transcoder::piece(qsizetype from, qsizetype count, QByteArray &sc
     return QByteArrayView(scratch);
 }
 
+std::optional<std::array<char32_t, 128>> Transcoder::highBytes() const
+{
+    if (!table || !table->asciiKept)
+        return std::nullopt;
+    std::array<char32_t, 128> characters{};
+    for (int b = 0x80; b < 0x100; ++b) {
+        const ByteTable::Sequence &sequence = table->utf8[static_cast<size_t>(b)];
+        const auto *u = reinterpret_cast<const unsigned char *>(sequence.bytes);
+        char32_t c = u[0];
+        if (sequence.size == 2)
+            c = (char32_t(u[0] & 0x1F) << 6) | (u[1] & 0x3F);
+        else if (sequence.size == 3)
+            c = (char32_t(u[0] & 0x0F) << 12) | (char32_t(u[1] & 0x3F) << 6) | (u[2] & 0x3F);
+        characters[static_cast<size_t>(b - 0x80)] = c;
+    }
+    return characters;
+}
+
 QByteArray Transcoder::text() const
 {
     if (!table && skip == 0)

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace xmlEncoding {
 
@@ -35,6 +37,14 @@ public:
     // filled. Pieces in a row give the whole text (a UTF-8 source may be split inside a
     // character; the pieces then split it too).
     QByteArrayView piece(qsizetype from, qsizetype count, QByteArray &scratch) const;
+    // For a file in a single-byte code page that keeps ASCII as it is: the characters that the
+    // bytes 0x80 to 0xFF stand for, so that a reader may take the file's own bytes
+    // (sourcePiece) instead of their conversion. Nothing for any other file.
+    std::optional<std::array<char32_t, 128>> highBytes() const;
+    QByteArrayView sourcePiece(qsizetype from, qsizetype count) const
+    {
+        return QByteArrayView(source.constData() + skip + from, count);
+    }
 
 private:
     QByteArray source; // the file's bytes, or the text already converted to UTF-8
