@@ -50,35 +50,34 @@ bool fullReaderAccepts(const uint8_t *data, size_t size)
     return ok;
 }
 
+// The quick reading of `size` bytes given in pieces; when it vouches for them, the full reader
+// must accept `utf8`, their text.
+void checkQuickReading(PlainXmlReader reader, const char *bytes, qsizetype size, qsizetype pieceSize,
+                       const QByteArray &utf8)
+{
+    for (qsizetype at = 0; at < size; at += pieceSize) {
+        if (!reader.feed(bytes + at, std::min(pieceSize, size - at)))
+            return;
+    }
+    if (reader.finish() &&
+        !fullReaderAccepts(reinterpret_cast<const uint8_t *>(utf8.constData()), static_cast<size_t>(utf8.size())))
+        finding("the quick reading vouched for a text that the full reader refuses");
+}
+
 void checkQuickReading(const uint8_t *data, size_t size)
 {
-    const auto *text = reinterpret_cast<const char *>(data);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     // Pieces of a size taken from the input, so that constructs are cut at many places.
     const qsizetype piece = size == 0 ? 1 : 1 + data[0] % 16;
-    for (const qsizetype pieceSize : {static_cast<qsizetype>(size) + 1, piece}) {
-        PlainXmlReader reader;
-        bool vouched = true;
-        for (qsizetype at = 0; vouched && at < static_cast<qsizetype>(size); at += pieceSize)
-            vouched = reader.feed(text + at, std::min<qsizetype>(pieceSize, static_cast<qsizetype>(size) - at));
-        if (vouched && reader.finish() && !fullReaderAccepts(data, size))
-            finding("the quick reading vouched for a text that the full reader refuses");
-    }
+    for (const qsizetype pieceSize : {bytes.size() + 1, piece})
+        checkQuickReading(PlainXmlReader(), bytes.constData(), bytes.size(), pieceSize, bytes);
     // A catalogue in a single-byte code page is read in its own bytes.
     try {
-        const xmlEncoding::Transcoder converted(QByteArray::fromRawData(text, static_cast<qsizetype>(size)), QStringLiteral("list.xml"));
-        const std::optional<std::array<char32_t, 128>> highBytes = converted.highBytes();
-        if (!highBytes)
-            return;
-        PlainXmlReader reader(*highBytes);
-        bool vouched = true;
-        for (qsizetype at = 0; vouched && at < converted.sourceSize(); at += piece) {
-            const QByteArrayView bytes = converted.sourcePiece(at, std::min(piece, converted.sourceSize() - at));
-            vouched = reader.feed(bytes.data(), bytes.size());
+        const xmlEncoding::Transcoder converted(bytes, QStringLiteral("list.xml"));
+        if (const std::optional<std::array<char32_t, 128>> highBytes = converted.highBytes()) {
+            const QByteArrayView own = converted.sourcePiece(0, converted.sourceSize());
+            checkQuickReading(PlainXmlReader(*highBytes), own.data(), own.size(), piece, converted.text());
         }
-        const QByteArray utf8 = converted.text();
-        if (vouched && reader.finish() &&
-            !fullReaderAccepts(reinterpret_cast<const uint8_t *>(utf8.constData()), static_cast<size_t>(utf8.size())))
-            finding("the quick reading vouched for a code-page text that the full reader refuses");
     } catch (const MenuError &) {
         // no encoding the menu reads
     }

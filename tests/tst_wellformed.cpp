@@ -112,11 +112,11 @@ bool fullReaderAccepts(const QByteArray &utf8)
     return ok;
 }
 
-bool plainReaderVouches(const QByteArray &utf8, qsizetype pieceSize)
+// The quick reading of `bytes` (UTF-8 unless the reader is told otherwise) given in pieces.
+bool plainReaderVouches(const QByteArray &bytes, qsizetype pieceSize, PlainXmlReader reader = PlainXmlReader())
 {
-    PlainXmlReader reader;
-    for (qsizetype at = 0; at < utf8.size(); at += pieceSize) {
-        if (!reader.feed(utf8.constData() + at, std::min(pieceSize, utf8.size() - at)))
+    for (qsizetype at = 0; at < bytes.size(); at += pieceSize) {
+        if (!reader.feed(bytes.constData() + at, std::min(pieceSize, bytes.size() - at)))
             return false;
     }
     return reader.finish();
@@ -439,15 +439,9 @@ void WellFormedTest::quickReadingTakesSingleByteCodePages()
     const std::optional<std::array<char32_t, 128>> highBytes = text.highBytes();
     QVERIFY(highBytes.has_value());
     QCOMPARE((*highBytes)[0xB9 - 0x80], char32_t(0x0105));
-    for (const qsizetype pieceSize : {qsizetype(1), qsizetype(2), qsizetype(5), xml.size()}) {
-        PlainXmlReader reader(*highBytes);
-        bool fed = true;
-        for (qsizetype at = 0; fed && at < text.sourceSize(); at += pieceSize) {
-            const QByteArrayView bytes = text.sourcePiece(at, std::min(pieceSize, text.sourceSize() - at));
-            fed = reader.feed(bytes.data(), bytes.size());
-        }
-        QCOMPARE(fed && reader.finish(), vouched);
-    }
+    // The file's own bytes, as it has no byte order mark.
+    for (const qsizetype pieceSize : {qsizetype(1), qsizetype(2), qsizetype(5), xml.size()})
+        QCOMPARE(plainReaderVouches(xml, pieceSize, PlainXmlReader(*highBytes)), vouched);
     // The check as the load runs it judges as the full reader does on the converted text.
     const std::optional<XmlFault> fault = checkWellFormed(text, [](qsizetype) {}, [&] { return std::optional<QByteArray>(text.text()); });
     QCOMPARE(fault.has_value(), !fullReaderAccepts(text.text()));

@@ -84,6 +84,7 @@ void TForm1::refuseMalformedCatalogue()
             mainmenu->clear();
         }
         items.clear();
+        similarIndex.clear(); // it points into the document that is gone
         throw;
     }
 }

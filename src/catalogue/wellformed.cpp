@@ -348,10 +348,10 @@ std::optional<XmlFault> checkWellFormed(const xmlEncoding::Transcoder &text,
     QByteArray scratch;
     const qsizetype total = text.sourceSize();
     qsizetype from = 0;
-    // The quick reading first, letting the file's bytes go as it reads them. Where it cannot
-    // vouch for the text, the full reader reads it from the start: from the bytes, where they
-    // are all kept, or else from the file read again.
-    // A file in a single-byte code page is read in its own bytes, with no conversion.
+    // The quick reading first, letting the file's bytes go as it reads them; a file in a
+    // single-byte code page is read in its own bytes, with no conversion. Where it cannot vouch
+    // for the text, the full reader reads it from the start: from the bytes, where they are all
+    // kept, or else from the file read again.
     const std::optional<std::array<char32_t, 128>> highBytes = text.highBytes();
     PlainXmlReader plain = highBytes ? PlainXmlReader(*highBytes) : PlainXmlReader();
     bool ok = true;

@@ -81,6 +81,7 @@ struct ByteTable {
         unsigned char size;
     };
     std::array<Sequence, 256> utf8;
+    std::array<char16_t, 256> character; // what each byte stands for
     bool asciiKept = true; // bytes below 0x80 stand for themselves
 };
 
@@ -113,6 +114,7 @@ std::shared_ptr<const ByteTable> singleByteTable(const QString &name)
         }
         if (!table)
             table = std::make_shared<ByteTable>();
+        table->character[static_cast<size_t>(b)] = decoded.at(0).unicode();
         ByteTable::Sequence &entry = table->utf8[static_cast<size_t>(b)];
         entry.size = static_cast<unsigned char>(sequence.size());
         std::copy(sequence.begin(), sequence.end(), entry.bytes);
@@ -298,16 +300,7 @@ std::optional<std::array<char32_t, 128>> Transcoder::highBytes() const
     if (!table || !table->asciiKept)
         return std::nullopt;
     std::array<char32_t, 128> characters{};
-    for (int b = 0x80; b < 0x100; ++b) {
-        const ByteTable::Sequence &sequence = table->utf8[static_cast<size_t>(b)];
-        const auto *u = reinterpret_cast<const unsigned char *>(sequence.bytes);
-        char32_t c = u[0];
-        if (sequence.size == 2)
-            c = (char32_t(u[0] & 0x1F) << 6) | (u[1] & 0x3F);
-        else if (sequence.size == 3)
-            c = (char32_t(u[0] & 0x0F) << 12) | (char32_t(u[1] & 0x3F) << 6) | (u[2] & 0x3F);
-        characters[static_cast<size_t>(b - 0x80)] = c;
-    }
+    std::copy(table->character.begin() + 0x80, table->character.end(), characters.begin());
     return characters;
 }
 

@@ -21,11 +21,6 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
-static QString catalogueName()
-{
-    return QStringLiteral("cdmenu\\list.xml");
-}
-
 static void loadBuiltInPictures()
 {
     Q_INIT_RESOURCE(assets);
@@ -82,12 +77,14 @@ void TForm1::FormActivate()
 
 void TForm1::startCatalogueLoad()
 {
-    // The file is read and parsed on a thread of its own; startUp takes the outcome.
+    // The file is read and parsed on a thread of its own; startUp takes the outcome. Without a
+    // thread to spare, the load waits for startUp and runs there.
     const QString path = paths::dataFile(paths::baseFolderFromExecutable(executable), QStringLiteral("list.xml"));
+    const auto load = [this, path] { xmldoc.beginLoad(path, QStringLiteral("cdmenu\\list.xml")); };
     try {
-        catalogueLoading = std::async(std::launch::async, [this, path] { xmldoc.beginLoad(path, catalogueName()); });
+        catalogueLoading = std::async(std::launch::async, load);
     } catch (const std::system_error &) {
-        // No thread to spare: the start-up sequence loads the file itself.
+        catalogueLoading = std::async(std::launch::deferred, load);
     }
 }
 
@@ -114,10 +111,7 @@ void TForm1::startUp()
         deferredErrors << e.message();
     }
     similarIndex.clear();
-    if (catalogueLoading.valid())
-        catalogueLoading.get(); // throws what the load threw
-    else
-        xmldoc.beginLoad(paths::dataFile(base, QStringLiteral("list.xml")), catalogueName());
+    catalogueLoading.get(); // throws what the load threw
     log(QStringLiteral("Lista programów wczytana"));
 
     BusyCursor busy;
@@ -135,10 +129,9 @@ void TForm1::startUp()
     // document, so it is waited for before a malformed catalogue's document goes.
     std::future<void> indexing = startSimilarIndex();
     const auto indexed = [this, &indexing] {
-        if (!indexing.valid())
-            return;
         try {
-            indexing.get();
+            if (indexing.valid())
+                indexing.get();
         } catch (...) {
             similarIndex.clear(); // made again on first use
         }
@@ -149,17 +142,11 @@ void TForm1::startUp()
         buildTree();
     } catch (const MenuError &) {
         indexed();
-        similarIndex.clear();
         refuseMalformedCatalogue();
         throw;
     }
     indexed();
-    try {
-        refuseMalformedCatalogue();
-    } catch (const MenuError &) {
-        similarIndex.clear();
-        throw;
-    }
+    refuseMalformedCatalogue();
     startSelection();
     log(QStringLiteral("OK"));
 }
