@@ -19,6 +19,14 @@
 #include <cstdio>
 #include <vector>
 
+// One timed click, in a function of its own, so that a profiler can count only the clicks:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='timedClick*' bench_panel ...
+Q_NEVER_INLINE void timedClick(QWidget *viewport, QPoint at)
+{
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QCoreApplication::sendPostedEvents();
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -61,8 +69,7 @@ int main(int argc, char *argv[])
 
         QElapsedTimer timer;
         timer.start();
-        QTest::mouseClick(form.mainmenu->viewport(), Qt::LeftButton, {}, at);
-        QCoreApplication::sendPostedEvents();
+        timedClick(form.mainmenu->viewport(), at);
         times.push_back(timer.nsecsElapsed() / 1e6);
         if (form.mainmenu->currentItem() != node) {
             std::fprintf(stderr, "the click did not select the program\n");

@@ -1,12 +1,15 @@
 // The detail panel on fixture discs: the empty and entry views, the thumbnail, faults in one
 // part of an entry, the similar programs and the star ratings.
 #include "menu_fixture.h"
+#include "pictures/jpeg_top_left.h"
 #include "shell/controls.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -117,6 +120,8 @@ private slots:
     void thumbnail_data();
     void thumbnail();
     void largeThumbnailShowsItsTopLeftExactly();
+    void quickJpegDecodingGivesQtsPixels_data();
+    void quickJpegDecodingGivesQtsPixels();
     void thumbnailTooLargeToReadIsRefusedNotCut();
     void faultyPartReportedOnce_data();
     void faultyPartReportedOnce();
@@ -130,6 +135,8 @@ private slots:
     void similarRepeatedClicks();
     void similarAloneInCategory();
     void hugeCaptionIsKeptWholeButLaidOutInPart();
+    void labelsSizeThemselvesAsQLabelDoes_data();
+    void labelsSizeThemselvesAsQLabelDoes();
     void similarSkippedForSearchResults();
 
     void starPictures();
@@ -451,6 +458,88 @@ void PanelTest::thumbnail()
     QVERIFY(near(shot.pixel(0, 0), at == QPoint(0, 0) ? colour : QColor(Qt::white)));
 }
 
+void PanelTest::quickJpegDecodingGivesQtsPixels_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format"); // as written
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<bool>("grey");
+    QTest::addColumn<int>("cutTo"); // bytes kept of the file; 0: all
+    QTest::addColumn<qint64>("byteLimit");
+    QTest::addColumn<bool>("vouches");
+
+    const QByteArray jpg("jpg");
+    QTest::newRow("inside the frame") << QSize(200, 150) << jpg << 90 << false << false << 0 << qint64(0) << true;
+    QTest::newRow("the frame's size") << QSize(400, 300) << jpg << 75 << false << false << 0 << qint64(0) << true;
+    QTest::newRow("larger: top left part") << QSize(640, 480) << jpg << 95 << false << false << 0 << qint64(0) << true;
+    QTest::newRow("odd sizes, wider only") << QSize(403, 77) << jpg << 60 << false << false << 0 << qint64(0) << true;
+    QTest::newRow("odd sizes, taller only") << QSize(33, 301) << jpg << 100 << false << false << 0 << qint64(0) << true;
+    QTest::newRow("progressive") << QSize(500, 350) << jpg << 85 << true << false << 0 << qint64(0) << true;
+    QTest::newRow("grey: left to Qt") << QSize(300, 200) << jpg << 90 << false << true << 0 << qint64(0) << false;
+    QTest::newRow("cut short: left to Qt") << QSize(300, 200) << jpg << 90 << false << false << 3000 << qint64(0) << false;
+    QTest::newRow("only the header: left to Qt") << QSize(300, 200) << jpg << 90 << false << false << 400 << qint64(0) << false;
+    QTest::newRow("PNG: left to Qt") << QSize(300, 200) << QByteArray("png") << -1 << false << false << 0 << qint64(0) << false;
+    QTest::newRow("over the limit: left to Qt") << QSize(300, 200) << jpg << 90 << false << false << 0 << qint64(300 * 200 * 4 - 1) << false;
+    QTest::newRow("at the limit") << QSize(300, 200) << jpg << 90 << false << false << 0 << qint64(300 * 200 * 4) << true;
+}
+
+// The thumbnail's own JPEG decoding either gives exactly the pixels QImageReader gives for
+// the frame's part of the file, or steps aside for it.
+void PanelTest::quickJpegDecodingGivesQtsPixels()
+{
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    QFETCH(int, quality);
+    QFETCH(bool, progressive);
+    QFETCH(bool, grey);
+    QFETCH(int, cutTo);
+    QFETCH(qint64, byteLimit);
+    QFETCH(bool, vouches);
+    if (!pictures::jpegTopLeftBuiltIn())
+        QSKIP("built without the JPEG library");
+
+    // Fine detail and colour everywhere, so that a pixel from another place or a rounding
+    // of its own would show.
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7 + y) % 256, (y * 5 + x * x / 7) % 256, ((x ^ y) * 3) % 256));
+    if (grey)
+        picture = picture.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray file;
+    {
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        writer.setQuality(quality);
+        writer.setProgressiveScanWrite(progressive);
+        QVERIFY(writer.write(picture));
+    }
+    if (cutTo > 0)
+        file.truncate(cutTo);
+
+    const QSize frame(400, 300);
+    const QImage quick = pictures::jpegTopLeft(file, frame, byteLimit);
+    QCOMPARE(!quick.isNull(), vouches);
+    if (!vouches)
+        return;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpg");
+    reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(frame)));
+    const QImage expected = reader.read();
+    QCOMPARE(expected.format(), QImage::Format_RGB32);
+    QCOMPARE(quick.format(), QImage::Format_RGB32);
+    QCOMPARE(quick.size(), expected.size());
+    QVERIFY(quick == expected);
+    // The unused byte of each pixel is 0xFF, as the format asks (the comparison skips it).
+    for (int y = 0; y < quick.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(quick.constScanLine(y));
+        QVERIFY(std::all_of(row, row + quick.width(), [](QRgb p) { return qAlpha(p) == 255; }));
+    }
+}
+
 // Only the part of a large picture inside the frame is decoded; it must be exactly the part
 // that the whole picture would show there, not a part of another place or scale.
 void PanelTest::largeThumbnailShowsItsTopLeftExactly()
@@ -526,6 +615,59 @@ void PanelTest::hugeCaptionIsKeptWholeButLaidOutInPart()
     QCOMPARE(f.rodzaj->caption(), category);
     QCOMPARE(f.rodzaj->text().size(), Label::shownLimit);
     QCOMPARE(linkCaptions(f.similarLabels()), QStringList{QStringLiteral("Drugi")});
+}
+
+void PanelTest::labelsSizeThemselvesAsQLabelDoes_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("wrapped");
+
+    const int topLeft = Qt::AlignLeft | Qt::AlignTop;
+    QTest::newRow("plain") << "Wersja: 1.0" << 11 << false << topLeft << false;
+    QTest::newRow("empty") << "" << 11 << false << topLeft << false;
+    QTest::newRow("diacritics, bold, large") << "Zażółć gęślą jaźń" << 19 << true << topLeft << false;
+    QTest::newRow("lines and a tab") << "pierwsza\ndruga\tz tabulatorem\r\ntrzecia" << 11 << false << topLeft << false;
+    QTest::newRow("right to left") << "\u05e9\u05dc\u05d5\u05dd abc" << 11 << false << topLeft << false;
+    QTest::newRow("ampersand") << "Q&A && more" << 11 << false << topLeft << false;
+    QTest::newRow("centred") << "Środek" << 13 << false << int(Qt::AlignCenter) << false;
+    QTest::newRow("right") << "Prawo" << 11 << false << int(Qt::AlignRight | Qt::AlignBottom) << false;
+    QTest::newRow("wrapped") << "słowo " + QString(40, u'x') + " koniec słów do zawinięcia" << 11 << false << topLeft << true;
+}
+
+// A label measures a caption on one line itself; it must come to QLabel's own size.
+void PanelTest::labelsSizeThemselvesAsQLabelDoes()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(int, alignment);
+    QFETCH(bool, wrapped);
+
+    QWidget window;
+    auto *label = new Label(&window, QStringLiteral("l"));
+    auto *reference = new QLabel(&window);
+    reference->setTextFormat(Qt::PlainText);
+    for (QLabel *l : {static_cast<QLabel *>(label), reference}) {
+        l->setFont(verdana(pixels, bold));
+        l->setAlignment(Qt::Alignment(alignment));
+        l->setWordWrap(wrapped);
+    }
+    // Measured once under another caption first, so that a stale measure would show.
+    label->setCaption(QStringLiteral("wcześniej"));
+    label->setCaption(caption);
+    reference->setText(QStringLiteral("wcześniej"));
+    reference->setText(caption);
+    QCOMPARE(label->sizeHint(), reference->sizeHint());
+    QCOMPARE(label->minimumSizeHint(), reference->minimumSizeHint());
+    if (!wrapped)
+        QCOMPARE(label->size(), reference->sizeHint());
+
+    label->setFont(verdana(pixels + 4, !bold));
+    reference->setFont(verdana(pixels + 4, !bold));
+    QCOMPARE(label->sizeHint(), reference->sizeHint());
 }
 
 void PanelTest::faultyPartReportedOnce_data()

@@ -2,6 +2,7 @@
 // view for the selected tree node and rebuilds the right-hand side of the window from nothing.
 #include "shell/Unit1.h"
 
+#include "pictures/jpeg_top_left.h"
 #include "rules.h"
 #include "shell/controls.h"
 #include "shell/dialogs.h"
@@ -10,6 +11,8 @@
 #include "shell/text.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QThreadPool>
@@ -18,6 +21,9 @@
 namespace {
 
 constexpr quint32 thumbnailFrame = 0xBD7B62;
+// Thumbnail files up to this size are read whole in one go; a larger one is left to
+// QImageReader, which reads only the rows the frame shows.
+constexpr qint64 quickThumbnailBytes = 16 * 1024 * 1024;
 
 QString childText(pugi::xml_node entry, const char *name)
 {
@@ -164,17 +170,35 @@ std::future<TForm1::Thumbnail> TForm1::startThumbnail(pugi::xml_node entry)
                 path = paths::dataFile(base, QStringLiteral("small\\default.jpg"));
             }
             if (paths::fileExists(path)) {
-                QImageReader reader(path);
-                const QSize full = reader.size();
                 // A picture too large to be read whole is refused as before, not cut.
                 const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-                const bool readable = limit <= 0 || qint64(full.width()) * full.height() * 4 <= limit;
-                if (full.isValid() && readable && !reader.autoTransform() &&
-                    (full.width() > frame.width() || full.height() > frame.height()))
-                    reader.setClipRect(QRect(QPoint(0, 0), full.boundedTo(frame)));
-                thumbnail.picture = reader.read();
-                if (thumbnail.picture.isNull())
-                    thumbnail.problem = reader.errorString();
+                // A JPEG is decoded here without Qt's plugin, where that gives the same pixels;
+                // anything else, or any doubt, goes to QImageReader.
+                QFile file(path);
+                QByteArray bytes;
+                if (file.open(QIODevice::ReadOnly) && file.size() <= quickThumbnailBytes)
+                    bytes = file.readAll();
+                thumbnail.picture = pictures::jpegTopLeft(bytes, frame, limit);
+                if (thumbnail.picture.isNull()) {
+                    // The bytes already read are not read again from the disc.
+                    QBuffer buffer(&bytes);
+                    const bool read = !bytes.isEmpty() && buffer.open(QIODevice::ReadOnly);
+                    QImageReader reader;
+                    if (read)
+                        reader.setDevice(&buffer);
+                    else
+                        reader.setFileName(path);
+                    if (read)
+                        reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+                    const QSize full = reader.size();
+                    const bool readable = limit <= 0 || qint64(full.width()) * full.height() * 4 <= limit;
+                    if (full.isValid() && readable && !reader.autoTransform() &&
+                        (full.width() > frame.width() || full.height() > frame.height()))
+                        reader.setClipRect(QRect(QPoint(0, 0), full.boundedTo(frame)));
+                    thumbnail.picture = reader.read();
+                    if (thumbnail.picture.isNull())
+                        thumbnail.problem = reader.errorString();
+                }
             }
             promise->set_value(std::move(thumbnail));
         });

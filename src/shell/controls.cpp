@@ -74,6 +74,37 @@ void Label::setCaption(const QString &caption)
     resize(width(), wrapped.height);
 }
 
+bool Label::measuredAsOneLine() const
+{
+    // What QLabel's own measuring would add to the text's box, or change in it. An empty
+    // caption, line breaks and tabs are left to QLabel too: it measures them in ways of its own.
+    if (wordWrap() || margin() != 0 || indent() > 0 || frameWidth() != 0 || !contentsMargins().isNull() ||
+        !minimumSize().isNull() || buddy() != nullptr || text().isEmpty())
+        return false;
+    for (const QChar c : text())
+        if (c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+    return true;
+}
+
+QSize Label::sizeHint() const
+{
+    if (!measuredAsOneLine())
+        return QLabel::sizeHint();
+    if (oneLine.size.isEmpty() || oneLine.caption != text() || oneLine.font != font()) {
+        // Centring is left out of the measure, as QLabel does, against rounding.
+        const int flags = int(alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+        oneLine = {text(), font(), fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()).size()};
+    }
+    return oneLine.size;
+}
+
+QSize Label::minimumSizeHint() const
+{
+    // On one line, the narrowest a label can be is its whole caption.
+    return measuredAsOneLine() ? sizeHint() : QLabel::minimumSizeHint();
+}
+
 void Label::setAutoSize(bool on)
 {
     autoSize = on;

@@ -48,6 +48,11 @@ public:
 
     int tag = 0;
 
+    // A caption on one line is measured once: QLabel lays the text out three times for
+    // its size hints, and the panel resizes a dozen labels on every click.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void clicked();
     void entered();
@@ -61,9 +66,16 @@ protected:
 
 private:
     void applyTooltip();
+    bool measuredAsOneLine() const;
     QString hintText;
     QString fullCaption;
     bool autoSize = true;
+    // The size last measured for a caption on one line.
+    mutable struct OneLine {
+        QString caption;
+        QFont font;
+        QSize size;
+    } oneLine;
     // The height last found for a wrapped caption: finding it lays the whole text out.
     struct Wrapped {
         QString caption;
