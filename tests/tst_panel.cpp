@@ -466,22 +466,28 @@ void PanelTest::quickJpegDecodingGivesQtsPixels_data()
     QTest::addColumn<bool>("progressive");
     QTest::addColumn<bool>("grey");
     QTest::addColumn<int>("cutTo"); // bytes kept of the file; 0: all
+    QTest::addColumn<QByteArray>("beforeEnd"); // put in before the end-of-image marker
     QTest::addColumn<qint64>("byteLimit");
     QTest::addColumn<bool>("vouches");
 
     const QByteArray jpg("jpg");
-    QTest::newRow("inside the frame") << QSize(200, 150) << jpg << 90 << false << false << 0 << qint64(0) << true;
-    QTest::newRow("the frame's size") << QSize(400, 300) << jpg << 75 << false << false << 0 << qint64(0) << true;
-    QTest::newRow("larger: top left part") << QSize(640, 480) << jpg << 95 << false << false << 0 << qint64(0) << true;
-    QTest::newRow("odd sizes, wider only") << QSize(403, 77) << jpg << 60 << false << false << 0 << qint64(0) << true;
-    QTest::newRow("odd sizes, taller only") << QSize(33, 301) << jpg << 100 << false << false << 0 << qint64(0) << true;
-    QTest::newRow("progressive") << QSize(500, 350) << jpg << 85 << true << false << 0 << qint64(0) << true;
-    QTest::newRow("grey: left to Qt") << QSize(300, 200) << jpg << 90 << false << true << 0 << qint64(0) << false;
-    QTest::newRow("cut short: left to Qt") << QSize(300, 200) << jpg << 90 << false << false << 3000 << qint64(0) << false;
-    QTest::newRow("only the header: left to Qt") << QSize(300, 200) << jpg << 90 << false << false << 400 << qint64(0) << false;
-    QTest::newRow("PNG: left to Qt") << QSize(300, 200) << QByteArray("png") << -1 << false << false << 0 << qint64(0) << false;
-    QTest::newRow("over the limit: left to Qt") << QSize(300, 200) << jpg << 90 << false << false << 0 << qint64(300 * 200 * 4 - 1) << false;
-    QTest::newRow("at the limit") << QSize(300, 200) << jpg << 90 << false << false << 0 << qint64(300 * 200 * 4) << true;
+    QTest::newRow("inside the frame") << QSize(200, 150) << jpg << 90 << false << false << 0 << QByteArray() << qint64(0) << true;
+    QTest::newRow("the frame's size") << QSize(400, 300) << jpg << 75 << false << false << 0 << QByteArray() << qint64(0) << true;
+    QTest::newRow("larger: top left part") << QSize(640, 480) << jpg << 95 << false << false << 0 << QByteArray() << qint64(0) << true;
+    QTest::newRow("odd sizes, wider only") << QSize(403, 77) << jpg << 60 << false << false << 0 << QByteArray() << qint64(0) << true;
+    QTest::newRow("odd sizes, taller only") << QSize(33, 301) << jpg << 100 << false << false << 0 << QByteArray() << qint64(0) << true;
+    QTest::newRow("progressive") << QSize(500, 350) << jpg << 85 << true << false << 0 << QByteArray() << qint64(0) << true;
+    QTest::newRow("grey: left to Qt") << QSize(300, 200) << jpg << 90 << false << true << 0 << QByteArray() << qint64(0) << false;
+    QTest::newRow("cut short: left to Qt") << QSize(300, 200) << jpg << 90 << false << false << 3000 << QByteArray() << qint64(0) << false;
+    QTest::newRow("only the header: left to Qt") << QSize(300, 200) << jpg << 90 << false << false << 400 << QByteArray() << qint64(0) << false;
+    QTest::newRow("PNG: left to Qt") << QSize(300, 200) << QByteArray("png") << -1 << false << false << 0 << QByteArray() << qint64(0) << false;
+    QTest::newRow("over the limit: left to Qt") << QSize(300, 200) << jpg << 90 << false << false << 0 << QByteArray() << qint64(300 * 200 * 4 - 1) << false;
+    // A fault after the last row: QImageReader refuses the file when it reads it whole, and
+    // never sees the fault when it stops at the frame's bottom edge.
+    const QByteArray badMarker("\xFF\x7F", 2);
+    QTest::newRow("fault after the rows: left to Qt") << QSize(200, 150) << jpg << 90 << false << false << 0 << badMarker << qint64(0) << false;
+    QTest::newRow("fault below the frame") << QSize(640, 480) << jpg << 90 << false << false << 0 << badMarker << qint64(0) << true;
+    QTest::newRow("at the limit") << QSize(300, 200) << jpg << 90 << false << false << 0 << QByteArray() << qint64(300 * 200 * 4) << true;
 }
 
 // The thumbnail's own JPEG decoding either gives exactly the pixels QImageReader gives for
@@ -494,6 +500,7 @@ void PanelTest::quickJpegDecodingGivesQtsPixels()
     QFETCH(bool, progressive);
     QFETCH(bool, grey);
     QFETCH(int, cutTo);
+    QFETCH(QByteArray, beforeEnd);
     QFETCH(qint64, byteLimit);
     QFETCH(bool, vouches);
     if (!pictures::jpegTopLeftBuiltIn())
@@ -518,6 +525,10 @@ void PanelTest::quickJpegDecodingGivesQtsPixels()
     }
     if (cutTo > 0)
         file.truncate(cutTo);
+    if (!beforeEnd.isEmpty()) {
+        QVERIFY(file.endsWith("\xFF\xD9"));
+        file.insert(file.size() - 2, beforeEnd);
+    }
 
     const QSize frame(400, 300);
     const QImage quick = pictures::jpegTopLeft(file, frame, byteLimit);

@@ -71,6 +71,10 @@ bool readRows(jpeg_decompress_struct *info, uchar *pixels, qsizetype bytesPerLin
         if (cut)
             std::memcpy(to, row[0], static_cast<size_t>(width) * 4);
     }
+    // Read whole, the file is read to its end, as QImageReader does: a fault after the last
+    // row refuses the picture there too.
+    if (info->output_scanline == info->output_height)
+        jpeg_finish_decompress(info);
     return true;
 }
 
