@@ -10,9 +10,7 @@
 #include "shell/paths.h"
 #include "shell/text.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QThreadPool>
@@ -176,16 +174,13 @@ std::future<TForm1::Thumbnail> TForm1::startThumbnail(pugi::xml_node entry)
                     bytes = file.readAll();
                 thumbnail.picture = pictures::jpegTopLeft(bytes, frame, limit);
                 if (thumbnail.picture.isNull()) {
-                    // The bytes already read are not read again from the disc.
-                    QBuffer buffer(&bytes);
-                    const bool read = !bytes.isEmpty() && buffer.open(QIODevice::ReadOnly);
+                    // Read as it always was: by the file's name (its suffix a hint to the reader).
+                    bytes = QByteArray();
                     QImageReader reader;
-                    if (read)
-                        reader.setDevice(&buffer);
+                    if (file.isOpen() && file.seek(0))
+                        reader.setDevice(&file);
                     else
                         reader.setFileName(path);
-                    if (read)
-                        reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
                     const QSize full = reader.size();
                     const bool readable = limit <= 0 || qint64(full.width()) * full.height() * 4 <= limit;
                     if (full.isValid() && readable && !reader.autoTransform() &&
