@@ -83,7 +83,7 @@ bool readRows(jpeg_decompress_struct *info, uchar *pixels, qsizetype bytesPerLin
 QImage jpegTopLeft(const QByteArray &file, QSize most, qint64 byteLimit)
 {
     // Every JPEG file begins with a start-of-image marker.
-    if (file.size() < 3 || !file.startsWith("\xFF\xD8\xFF") || most.isEmpty())
+    if (!file.startsWith("\xFF\xD8\xFF") || most.isEmpty())
         return QImage();
     jpeg_decompress_struct info;
     Faults faults;

@@ -69,9 +69,9 @@ void Label::setCaption(const QString &caption)
         adjustSize();
         return;
     }
-    if (wrapped.width != width() || wrapped.caption != text() || wrapped.font != font())
-        wrapped = {text(), font(), width(), heightForWidth(width())};
-    resize(width(), wrapped.height);
+    if (!measuredAt(width()))
+        measured = {text(), font(), width(), QSize(width(), heightForWidth(width()))};
+    resize(measured.size);
 }
 
 bool Label::measuredAsOneLine() const
@@ -87,16 +87,21 @@ bool Label::measuredAsOneLine() const
     return true;
 }
 
+bool Label::measuredAt(int width) const
+{
+    return measured.width == width && measured.caption == text() && measured.font == font();
+}
+
 QSize Label::sizeHint() const
 {
     if (!measuredAsOneLine())
         return QLabel::sizeHint();
-    if (oneLine.size.isEmpty() || oneLine.caption != text() || oneLine.font != font()) {
+    if (!measuredAt(-1)) {
         // Centring is left out of the measure, as QLabel does, against rounding.
         const int flags = int(alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-        oneLine = {text(), font(), fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()).size()};
+        measured = {text(), font(), -1, fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()).size()};
     }
-    return oneLine.size;
+    return measured.size;
 }
 
 QSize Label::minimumSizeHint() const

@@ -67,22 +67,18 @@ protected:
 private:
     void applyTooltip();
     bool measuredAsOneLine() const;
+    bool measuredAt(int width) const;
     QString hintText;
     QString fullCaption;
     bool autoSize = true;
-    // The size last measured for a caption on one line.
-    mutable struct OneLine {
+    // The size last measured (measuring lays the whole text out): of the caption on one line
+    // (width -1), or of the caption wrapped at a width.
+    mutable struct Measured {
         QString caption;
         QFont font;
+        int width = -2; // nothing measured yet
         QSize size;
-    } oneLine;
-    // The height last found for a wrapped caption: finding it lays the whole text out.
-    struct Wrapped {
-        QString caption;
-        QFont font;
-        int width = -1;
-        int height = 0;
-    } wrapped;
+    } measured;
     bool tooltipShown = false;
     bool pressed = false;
 };
